@@ -1,0 +1,33 @@
+# The two set-up commands: `make run` and `make test`. Both install what is
+# missing (Debian 12), configure and build first.
+BUILD ?= build
+JOBS ?= $(shell nproc)
+VESK_HOME ?= $(CURDIR)/vesk-home
+
+.PHONY: all deps configure build run test bench fuzz clean
+
+all: build
+
+deps:
+	@bash scripts/install-deps.sh
+
+configure: deps
+	@test -f $(BUILD)/build.ninja || cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@bash scripts/run.sh "$(BUILD)" "$(VESK_HOME)"
+
+test: build
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	@bash bench/run.sh "$(BUILD)"
+
+fuzz: deps
+	@bash scripts/fuzz.sh
+
+clean:
+	rm -rf $(BUILD)

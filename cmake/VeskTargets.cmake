@@ -1,0 +1,93 @@
+# Sources are collected by folder so that a new file needs no CMake edit:
+#   src/<subsystem>/*.cpp        -> vesk_core (no widgets)
+#   src/<subsystem>/ui/*.cpp     -> vesk_ui
+#   src/app/main.cpp             -> vesk
+#   src/cli/*.cpp                -> vesk-cli
+#   tools/termsim/*.cpp          -> vesk-termsim
+#   tests/<subsystem>/*.cpp      -> one GoogleTest executable per subsystem
+#   tests/<subsystem>/ui/*.cpp   -> one Qt Test executable per file (offscreen)
+
+set(VESK_SRC ${PROJECT_SOURCE_DIR}/src)
+
+file(GLOB_RECURSE vesk_core_sources CONFIGURE_DEPENDS ${VESK_SRC}/*.cpp ${VESK_SRC}/*.h ${VESK_SRC}/*.qrc)
+list(FILTER vesk_core_sources EXCLUDE REGEX "/ui/|/src/cli/|/src/app/main\\.cpp$")
+file(GLOB_RECURSE vesk_ui_sources CONFIGURE_DEPENDS ${VESK_SRC}/*/ui/*.cpp ${VESK_SRC}/*/ui/*.h ${VESK_SRC}/*/ui/*.qrc)
+
+add_library(vesk_core STATIC ${vesk_core_sources})
+target_include_directories(vesk_core PUBLIC ${VESK_SRC})
+target_link_libraries(vesk_core PUBLIC Qt6::Core Qt6::Sql Qt6::Network Qt6::Concurrent Qt6::Gui
+                      PRIVATE PkgConfig::LIBZIP PkgConfig::XLSXWRITER PkgConfig::SQLITE3)
+target_compile_definitions(vesk_core PUBLIC VESK_VERSION="${PROJECT_VERSION}")
+
+add_library(vesk_ui STATIC ${vesk_ui_sources})
+target_link_libraries(vesk_ui PUBLIC vesk_core Qt6::Widgets Qt6::PrintSupport Qt6::Svg)
+
+add_executable(vesk ${VESK_SRC}/app/main.cpp)
+target_link_libraries(vesk PRIVATE vesk_ui)
+
+file(GLOB vesk_cli_sources CONFIGURE_DEPENDS ${VESK_SRC}/cli/*.cpp ${VESK_SRC}/cli/*.h)
+add_executable(vesk-cli ${vesk_cli_sources})
+target_link_libraries(vesk-cli PRIVATE vesk_core)
+
+file(GLOB termsim_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/termsim/*.cpp ${PROJECT_SOURCE_DIR}/tools/termsim/*.h)
+if(termsim_sources)
+    add_executable(vesk-termsim ${termsim_sources})
+    target_link_libraries(vesk-termsim PRIVATE vesk_core)
+endif()
+
+# --- tests -----------------------------------------------------------------
+enable_testing()
+set(VESK_TESTS ${PROJECT_SOURCE_DIR}/tests)
+
+file(GLOB support_sources CONFIGURE_DEPENDS ${VESK_TESTS}/support/*.cpp ${VESK_TESTS}/support/*.h)
+add_library(vesk_testsupport STATIC ${support_sources})
+target_include_directories(vesk_testsupport PUBLIC ${VESK_TESTS})
+target_link_libraries(vesk_testsupport PUBLIC vesk_core GTest::gtest Qt6::Test)
+target_compile_definitions(vesk_testsupport PUBLIC
+    VESK_BINARY_DIR="${PROJECT_BINARY_DIR}" VESK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+
+function(vesk_add_test name)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8" TIMEOUT 600)
+endfunction()
+
+file(GLOB test_dirs LIST_DIRECTORIES true ${VESK_TESTS}/*)
+foreach(dir ${test_dirs})
+    get_filename_component(sub ${dir} NAME)
+    if(NOT IS_DIRECTORY ${dir} OR sub STREQUAL "support")
+        continue()
+    endif()
+    file(GLOB core_tests CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
+    if(core_tests)
+        add_executable(test_${sub} ${core_tests})
+        target_link_libraries(test_${sub} PRIVATE vesk_testsupport)
+        vesk_add_test(test_${sub})
+    endif()
+    file(GLOB ui_tests CONFIGURE_DEPENDS ${dir}/ui/*.cpp)
+    foreach(ui_test ${ui_tests})
+        get_filename_component(stem ${ui_test} NAME_WE)
+        add_executable(uitest_${sub}_${stem} ${ui_test})
+        target_link_libraries(uitest_${sub}_${stem} PRIVATE vesk_ui vesk_testsupport Qt6::Test)
+        vesk_add_test(uitest_${sub}_${stem})
+    endforeach()
+endforeach()
+
+# Executables the tests start (the termsim, the cli) are built first.
+foreach(t IN ITEMS vesk-cli vesk-termsim vesk)
+    if(TARGET ${t})
+        foreach(dir ${test_dirs})
+            get_filename_component(sub ${dir} NAME)
+            if(TARGET test_${sub})
+                add_dependencies(test_${sub} ${t})
+            endif()
+        endforeach()
+    endif()
+endforeach()
+
+# --- benchmarks --------------------------------------------------------------
+file(GLOB bench_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/bench/*.cpp)
+foreach(src ${bench_sources})
+    get_filename_component(stem ${src} NAME_WE)
+    add_executable(bench_${stem} ${src})
+    target_link_libraries(bench_${stem} PRIVATE vesk_core PkgConfig::SQLITE3)
+endforeach()
