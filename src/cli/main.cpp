@@ -1,7 +1,47 @@
+#include "cli/CliCommand.h"
+
 #include <QCoreApplication>
+
+#include <cstdio>
+#include <exception>
+
+namespace {
+void printHelp(QTextStream &out)
+{
+    out << "Kullanım: vesk-cli KOMUT --home KLASÖR [seçenekler]\n\nKomutlar:\n";
+    for (const CliCommand *c : CliCommand::all())
+        out << "  " << c->name.leftJustified(14) << c->summary << '\n';
+    out << "\nBir komutun seçenekleri için: vesk-cli KOMUT --help\n";
+}
+} // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    return 0;
+    QCoreApplication::setApplicationName(QStringLiteral("vesk-cli"));
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    CliIo io{out, err};
+
+    QStringList args = QCoreApplication::arguments();
+    args.removeFirst();
+    if (args.isEmpty() || args.first() == QStringLiteral("help") || args.first() == QStringLiteral("--help")) {
+        printHelp(out);
+        return args.isEmpty() ? CliExit::BadArguments : CliExit::Ok;
+    }
+    const CliCommand *command = CliCommand::find(args.first());
+    if (!command) {
+        err << "vesk-cli: bilinmeyen komut '" << args.first() << "'. 'vesk-cli help' komutları listeler.\n";
+        return CliExit::BadArguments;
+    }
+    try {
+        const int rc = command->handler(args, io);
+        out.flush();
+        err.flush();
+        return rc;
+    } catch (const std::exception &e) {
+        out.flush();
+        err << "vesk-cli " << command->name << ": " << QString::fromUtf8(e.what()) << '\n';
+        return CliExit::Failure;
+    }
 }
