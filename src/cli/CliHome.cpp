@@ -1,0 +1,23 @@
+#include "cli/CliHome.h"
+
+#include "common/VeskError.h"
+
+#include <QDir>
+
+namespace CliHome {
+
+void addOption(QCommandLineParser &parser)
+{
+    parser.addOption(QCommandLineOption(QStringLiteral("home"), QStringLiteral("Program klasörü (VESK_HOME yerine)."),
+                                        QStringLiteral("DIR")));
+}
+
+ProgramSettings load(const QCommandLineParser &parser)
+{
+    const ProgramFolder folder = ProgramFolder::resolve(parser.value(QStringLiteral("home")));
+    if (!QDir().mkpath(folder.path()))
+        throw VeskError(QStringLiteral("Program klasörü oluşturulamadı: %1").arg(folder.path()));
+    return ProgramSettings::forHome(folder);
+}
+
+} // namespace CliHome

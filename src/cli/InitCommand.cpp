@@ -1,0 +1,27 @@
+#include "cli/CliCommand.h"
+#include "cli/CliHome.h"
+#include "cli/ConsolePrompter.h"
+#include "store/PrepareDatabase.h"
+
+namespace {
+int runInit(const QStringList &arguments, CliIo &io)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Ayarları yükler, tabloları oluşturur veya günceller."));
+    parser.addHelpOption();
+    CliHome::addOption(parser);
+    parser.process(arguments);
+
+    ProgramSettings settings = CliHome::load(parser);
+    ConsolePrompter prompter(io.err);
+    const PrepareReport report = PrepareDatabase(settings, prompter);
+    SaveSettings(settings);
+    for (const QString &line : report.lines)
+        io.out << line << '\n';
+    if (report.lines.isEmpty())
+        io.out << "tablolar güncel: " << settings.dataFile() << '\n';
+    return CliExit::Ok;
+}
+
+const CliCommand command("init", "Ayarları ve tabloları hazırlar (yoksa oluşturur, eskiyse günceller).", &runInit);
+} // namespace

@@ -1,0 +1,321 @@
+#include "store/Database.h"
+
+#include "common/TurkishLocale.h"
+#include "common/VeskError.h"
+
+#include <QAtomicInt>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlRecord>
+
+#include <sqlite3.h>
+
+namespace {
+QAtomicInt g_connectionCounter;
+
+// TRUPPER(x): Turkish upper-casing inside queries, so searches compare the
+// way the user reads the names (SQLite's upper() knows only ASCII).
+void turkishUpper(sqlite3_context *context, int argc, sqlite3_value **argv)
+{
+    if (argc != 1 || sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
+    const QByteArray upper = TurkishLocale::toUpper(QString::fromUtf8(text)).toUtf8();
+    sqlite3_result_text(context, upper.constData(), int(upper.size()), SQLITE_TRANSIENT);
+}
+
+bool matchesPattern(const QString &name, const QString &pattern)
+{
+    if (name.size() != pattern.size())
+        return false;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QChar p = pattern.at(i);
+        if (p != QLatin1Char('?') && p.toCaseFolded() != name.at(i).toCaseFolded())
+            return false;
+    }
+    return true;
+}
+
+QString schemaOf(Location location)
+{
+    return location == Location::Root ? Database::RootSchema : QStringLiteral("main");
+}
+} // namespace
+
+Database::Database(const QString &dataFile, const QString &rootFile)
+    : m_connectionName(QStringLiteral("vesk-%1").arg(g_connectionCounter.fetchAndAddRelaxed(1)))
+    , m_dataFile(dataFile)
+    , m_rootFile(rootFile)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+    db.setDatabaseName(dataFile);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+    if (!db.open()) {
+        const QString message = db.lastError().text();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_connectionName);
+        throw VeskError(QStringLiteral("Veri dosyası açılamadı: %1 (%2). Klasörün var ve yazılabilir olduğunu denetleyin.")
+                            .arg(dataFile, message));
+    }
+    try {
+        exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
+        exec(QStringLiteral("ATTACH DATABASE ? AS ") + RootSchema, {rootFile});
+        registerFunctions();
+    } catch (...) {
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_connectionName);
+        throw;
+    }
+}
+
+Database::~Database()
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+        if (db.isOpen())
+            db.close();
+    }
+    QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+QSqlDatabase Database::connection() const
+{
+    return QSqlDatabase::database(m_connectionName, false);
+}
+
+void Database::registerFunctions()
+{
+    const QVariant handle = connection().driver()->handle();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
+        sqlite3 *raw = *static_cast<sqlite3 *const *>(handle.data());
+        if (raw)
+            sqlite3_create_function_v2(raw, "TRUPPER", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                       &turkishUpper, nullptr, nullptr, nullptr);
+    }
+}
+
+void Database::fail(const QSqlQuery &query, const QString &sql) const
+{
+    QString message = query.lastError().databaseText();
+    if (message.isEmpty())
+        message = query.lastError().text();
+    throw VeskError(message.isEmpty() ? QStringLiteral("Veritabanı hatası: ") + sql : message);
+}
+
+QSqlQuery Database::exec(const QString &sql, const QVariantList &bindings)
+{
+    QSqlQuery query(connection());
+    if (!query.prepare(sql))
+        fail(query, sql);
+    for (qsizetype i = 0; i < bindings.size(); ++i)
+        query.bindValue(int(i), bindings.at(i));
+    if (!query.exec())
+        fail(query, sql);
+    return query;
+}
+
+QSqlQuery Database::prepare(const QString &sql)
+{
+    QSqlQuery query(connection());
+    if (!query.prepare(sql))
+        fail(query, sql);
+    return query;
+}
+
+void Database::execPrepared(QSqlQuery &query)
+{
+    if (!query.exec()) {
+        QString message = query.lastError().databaseText();
+        throw VeskError(message.isEmpty() ? query.lastError().text() : message);
+    }
+}
+
+QVariant Database::scalar(const QString &sql, const QVariantList &bindings)
+{
+    QSqlQuery q = exec(sql, bindings);
+    return q.next() ? q.value(0) : QVariant();
+}
+
+// Nested transactions become savepoints, so an operation that keeps its own
+// work atomic can also run inside a caller's transaction.
+void Database::begin()
+{
+    if (m_depth == 0)
+        exec(QStringLiteral("BEGIN IMMEDIATE"));
+    else
+        exec(QStringLiteral("SAVEPOINT sp%1").arg(m_depth));
+    ++m_depth;
+}
+
+void Database::commit()
+{
+    if (m_depth <= 0)
+        return;
+    --m_depth;
+    if (m_depth == 0)
+        exec(QStringLiteral("COMMIT"));
+    else
+        exec(QStringLiteral("RELEASE sp%1").arg(m_depth));
+}
+
+void Database::rollback()
+{
+    if (m_depth <= 0)
+        return;
+    --m_depth;
+    if (m_depth == 0) {
+        exec(QStringLiteral("ROLLBACK"));
+    } else {
+        exec(QStringLiteral("ROLLBACK TO sp%1").arg(m_depth));
+        exec(QStringLiteral("RELEASE sp%1").arg(m_depth));
+    }
+}
+
+QString Database::qualified(Location location, const QString &table)
+{
+    return schemaOf(location) + QLatin1Char('.') + quoteIdentifier(table);
+}
+
+QString Database::indexName(const QString &table, const QString &index)
+{
+    return table + QLatin1Char('.') + index;
+}
+
+bool Database::tableExists(Location location, const QString &table)
+{
+    const QString sql = QStringLiteral("SELECT count(*) FROM %1.sqlite_master WHERE type = 'table' AND name = ? "
+                                       "COLLATE NOCASE")
+                            .arg(schemaOf(location));
+    return scalar(sql, {table}).toInt() > 0;
+}
+
+QStringList Database::fieldNames(Location location, const QString &table)
+{
+    QSqlQuery q = exec(QStringLiteral("PRAGMA %1.table_info(%2)").arg(schemaOf(location), quoteIdentifier(table)));
+    QStringList names;
+    while (q.next())
+        names.append(q.value(1).toString());
+    return names;
+}
+
+void Database::createTable(Location location, const QString &table, const TableSchema &schema)
+{
+    const QList<FieldDef> fields = schema.allFields();
+    QStringList columns;
+    bool keyInline = false;
+    for (const FieldDef &field : fields) {
+        QString column = quoteIdentifier(field.name) + QLatin1Char(' ') + field.sqlType();
+        // An auto-increment field carries the key; a composite key that
+        // contains it is unique through it alone.
+        if (field.type == FieldType::AutoInc) {
+            column = quoteIdentifier(field.name) + QStringLiteral(" INTEGER PRIMARY KEY AUTOINCREMENT");
+            keyInline = true;
+        }
+        columns.append(column);
+    }
+    if (!keyInline && !schema.primaryKey.isEmpty()) {
+        QStringList keyFields;
+        for (const QString &k : schema.primaryKey)
+            keyFields.append(quoteIdentifier(k));
+        columns.append(QStringLiteral("PRIMARY KEY (%1)").arg(keyFields.join(QStringLiteral(", "))));
+    }
+    exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(qualified(location, table), columns.join(QStringLiteral(", "))));
+    ensureIndexes(location, table, schema);
+}
+
+bool Database::addMissingField(Location location, const QString &table, const FieldDef &field)
+{
+    for (const QString &existing : fieldNames(location, table))
+        if (existing.compare(field.name, Qt::CaseInsensitive) == 0)
+            return false;
+    exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+             .arg(qualified(location, table), quoteIdentifier(field.name), field.sqlType()));
+    return true;
+}
+
+void Database::ensureIndexes(Location location, const QString &table, const TableSchema &schema)
+{
+    for (const IndexDef &index : schema.indexes) {
+        QStringList fields;
+        for (const QString &name : index.fields)
+            fields.append(quoteIdentifier(name) + (index.caseInsensitive ? QStringLiteral(" COLLATE NOCASE") : QString()));
+        exec(QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2.%3 ON %4 (%5)")
+                 .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(), schemaOf(location),
+                      quoteIdentifier(indexName(table, index.name)), quoteIdentifier(table),
+                      fields.join(QStringLiteral(", "))));
+    }
+}
+
+void Database::deleteTable(Location location, const QString &table)
+{
+    exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(qualified(location, table)));
+}
+
+void Database::emptyTable(Location location, const QString &table)
+{
+    exec(QStringLiteral("DELETE FROM %1").arg(qualified(location, table)));
+    if (scalar(QStringLiteral("SELECT count(*) FROM %1.sqlite_master WHERE name = 'sqlite_sequence'")
+                   .arg(schemaOf(location)))
+            .toInt()
+        > 0)
+        exec(QStringLiteral("DELETE FROM %1.sqlite_sequence WHERE name = ? COLLATE NOCASE").arg(schemaOf(location)),
+             {table});
+}
+
+namespace {
+QString commonColumns(const QStringList &from, const QStringList &to)
+{
+    QStringList common;
+    for (const QString &name : to)
+        for (const QString &candidate : from)
+            if (candidate.compare(name, Qt::CaseInsensitive) == 0) {
+                common.append(quoteIdentifier(name));
+                break;
+            }
+    return common.join(QStringLiteral(", "));
+}
+} // namespace
+
+int Database::copyRows(Location fromLocation, const QString &from, Location toLocation, const QString &to)
+{
+    const QString columns = commonColumns(fieldNames(fromLocation, from), fieldNames(toLocation, to));
+    QSqlQuery q = exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3")
+                           .arg(qualified(toLocation, to), columns, qualified(fromLocation, from)));
+    return q.numRowsAffected();
+}
+
+int Database::mergeRows(Location fromLocation, const QString &from, Location toLocation, const QString &to,
+                        const QStringList &primaryKey)
+{
+    const QString columns = commonColumns(fieldNames(fromLocation, from), fieldNames(toLocation, to));
+    QStringList match;
+    for (const QString &k : primaryKey)
+        match.append(QStringLiteral("s.%1 = %2.%1").arg(quoteIdentifier(k), qualified(toLocation, to)));
+    Transaction tx(*this);
+    exec(QStringLiteral("DELETE FROM %1 WHERE EXISTS (SELECT 1 FROM %2 s WHERE %3)")
+             .arg(qualified(toLocation, to), qualified(fromLocation, from), match.join(QStringLiteral(" AND "))));
+    QSqlQuery q = exec(QStringLiteral("INSERT OR IGNORE INTO %1 (%2) SELECT %2 FROM %3")
+                           .arg(qualified(toLocation, to), columns, qualified(fromLocation, from)));
+    const int rows = q.numRowsAffected();
+    tx.commit();
+    return rows;
+}
+
+QStringList Database::listTables(Location location, const QString &pattern)
+{
+    QString p = pattern;
+    if (p.endsWith(QStringLiteral(".db"), Qt::CaseInsensitive))
+        p.chop(3);
+    QSqlQuery q = exec(QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'table' ORDER BY name")
+                           .arg(schemaOf(location)));
+    QStringList names;
+    while (q.next()) {
+        const QString name = q.value(0).toString();
+        if (matchesPattern(name, p))
+            names.append(name);
+    }
+    return names;
+}
