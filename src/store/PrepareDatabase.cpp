@@ -66,6 +66,9 @@ PrepareReport PrepareDatabase(const ProgramSettings &settings, Prompter &prompte
                             .arg(settings.veriTabani));
 
     Database db(settings.dataFile(), settings.rootFile());
+    // One transaction: a preparation that fails half-way leaves the tables as
+    // they were, and the files are synced once instead of once per table.
+    Transaction transaction(db);
     for (const CatalogueEntry &entry : TableCatalogue::entries(settings.tableNames))
         prepareTable(db, entry.name, entry.schema, prompter, report);
 
@@ -79,5 +82,6 @@ PrepareReport PrepareDatabase(const ProgramSettings &settings, Prompter &prompte
             report.lines.append(QStringLiteral("oluşturuldu: %1").arg(name));
         }
     }
+    transaction.commit();
     return report;
 }
