@@ -22,6 +22,11 @@ target_compile_definitions(vesk_core PUBLIC VESK_VERSION="${PROJECT_VERSION}")
 add_library(vesk_ui STATIC ${vesk_ui_sources})
 target_link_libraries(vesk_ui PUBLIC vesk_core Qt6::Widgets Qt6::PrintSupport Qt6::Svg)
 
+# A header added to a globbed folder must make moc run again in an existing
+# build tree; listing the sources as autogen dependencies does that.
+set_property(TARGET vesk_core APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${vesk_core_sources})
+set_property(TARGET vesk_ui APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${vesk_ui_sources})
+
 add_executable(vesk ${VESK_SRC}/app/main.cpp)
 target_link_libraries(vesk PRIVATE vesk_ui)
 
