@@ -12,6 +12,13 @@ void addOption(QCommandLineParser &parser)
                                         QStringLiteral("DIR")));
 }
 
+void setUp(QCommandLineParser &parser, const QString &description)
+{
+    parser.setApplicationDescription(description);
+    parser.addHelpOption();
+    addOption(parser);
+}
+
 ProgramSettings load(const QCommandLineParser &parser)
 {
     const ProgramFolder folder = ProgramFolder::resolve(parser.value(QStringLiteral("home")));

@@ -8,6 +8,8 @@
 namespace CliHome {
 
 void addOption(QCommandLineParser &parser);
+// Description, --help and --home: what every command's parser starts with.
+void setUp(QCommandLineParser &parser, const QString &description);
 // Resolves the home (--home, else VESK_HOME, else the usual places), makes
 // sure the folder exists and loads its settings. Throws VeskError when the
 // folder cannot be created.

@@ -7,9 +7,7 @@ namespace {
 int runInit(const QStringList &arguments, CliIo &io)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Ayarları yükler, tabloları oluşturur veya günceller."));
-    parser.addHelpOption();
-    CliHome::addOption(parser);
+    CliHome::setUp(parser, QStringLiteral("Ayarları yükler, tabloları oluşturur veya günceller."));
     parser.process(arguments);
 
     ProgramSettings settings = CliHome::load(parser);

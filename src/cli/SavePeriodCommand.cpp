@@ -8,9 +8,7 @@ namespace {
 int runSavePeriod(const QStringList &arguments, CliIo &io)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Son puantaj sonuçlarını bir yıl ve ay adıyla saklar."));
-    parser.addHelpOption();
-    CliHome::addOption(parser);
+    CliHome::setUp(parser, QStringLiteral("Son puantaj sonuçlarını bir yıl ve ay adıyla saklar."));
     parser.addOption(QCommandLineOption(QStringLiteral("year"), QStringLiteral("Yıl."), QStringLiteral("Y")));
     parser.addOption(QCommandLineOption(QStringLiteral("month"), QStringLiteral("Ay (1-12)."), QStringLiteral("M")));
     parser.addOption(QCommandLineOption(QStringLiteral("overwrite"), QStringLiteral("Önceki kaydın üzerine yaz.")));
