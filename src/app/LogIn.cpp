@@ -1,0 +1,19 @@
+#include "app/LogIn.h"
+
+#include "app/PasswordHash.h"
+#include "app/ProgramSettings.h"
+
+namespace LogIn {
+
+bool isRequired(const ProgramSettings &settings)
+{
+    return !settings.girisS.isEmpty();
+}
+
+bool accepts(const ProgramSettings &settings, const QString &userName, const QString &password)
+{
+    return userName.compare(settings.girisK, Qt::CaseSensitive) == 0
+        && PasswordHash::matches(settings.girisS, password);
+}
+
+} // namespace LogIn
