@@ -8,10 +8,8 @@ namespace {
 int runBackup(const QStringList &arguments, CliIo &io)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Veri klasörünün tablolarını ve Depo/*.txt dosyalarını yedekleme klasörüne zipler."));
-    parser.addHelpOption();
-    CliHome::addOption(parser);
+    CliHome::setUp(parser,
+                   QStringLiteral("Veri klasörünün tablolarını ve Depo/*.txt dosyalarını yedekleme klasörüne zipler."));
     parser.process(arguments);
 
     ProgramSettings settings = CliHome::load(parser);

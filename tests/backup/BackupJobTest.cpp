@@ -6,6 +6,8 @@
 #include "common/Prompter.h"
 #include "store/Database.h"
 #include "store/PrepareDatabase.h"
+#include "support/CliRunner.h"
+#include "support/TempHome.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,18 +52,15 @@ int unzipTest(const QString &zip)
 // A home with prepared tables and two journal files.
 struct Home
 {
-    QTemporaryDir dir;
-    FixedClock clock{testNow()};
-    ProgramSettings settings;
+    TempHome temp{TempHome::Tables::Prepared, testNow()};
+    ProgramSettings &settings = temp.settings();
 
     Home()
     {
-        settings = ProgramSettings::forHome(ProgramFolder(dir.path()), clock);
-        ScriptedPrompter prompter;
-        PrepareDatabase(settings, prompter);
         writeFile(settings.folder.depoDir() + QStringLiteral("Vlm20240515.txt"), "0001 2024-05-15 08:00\n");
         writeFile(settings.folder.depoDir() + QStringLiteral("Onl20240515.txt"), "online\n");
     }
+    QString filePath(const QString &name) const { return temp.path() + name; }
 
     BackupOutcome backUp(QStringList *announced = nullptr)
     {
@@ -119,9 +118,8 @@ TEST(BackupJob, SnapshotHoldsCommittedRowsWhileAWriterIsOpen)
 
 TEST(BackupJob, NothingToBackUpWritesNoZip)
 {
-    QTemporaryDir dir;
-    FixedClock clock(testNow());
-    ProgramSettings settings = ProgramSettings::forHome(ProgramFolder(dir.path()), clock);
+    TempHome home(TempHome::Tables::None, testNow());
+    const ProgramSettings &settings = home.settings();
     Progress progress;
     const BackupOutcome outcome = BackupJob::forSettings(settings, testNow()).run(progress);
     EXPECT_EQ(outcome.result, BackupResult::NothingToBackUp);
@@ -132,15 +130,15 @@ TEST(BackupJob, FailingTargetReportsFailureAndLeavesNoZip)
 {
     Home home;
     // A target folder that cannot be made: a file sits where a folder must be.
-    writeFile(home.dir.filePath(QStringLiteral("dosya")), "x");
-    home.settings.medyaPath = home.dir.filePath(QStringLiteral("dosya/Yedek/"));
+    writeFile(home.filePath(QStringLiteral("dosya")), "x");
+    home.settings.medyaPath = home.filePath(QStringLiteral("dosya/Yedek/"));
     BackupOutcome outcome = home.backUp();
     EXPECT_EQ(outcome.result, BackupResult::Failure);
     EXPECT_FALSE(outcome.message.isEmpty());
 
     // A target whose zip name is taken by a folder: packing completes, the
     // final step fails, and neither the zip nor its part file stays.
-    home.settings.medyaPath = home.dir.filePath(QStringLiteral("Hedef/"));
+    home.settings.medyaPath = home.filePath(QStringLiteral("Hedef/"));
     writeFile(home.settings.medyaPath + QStringLiteral("20240516_0800.zip/icerik.txt"), "x");
     outcome = home.backUp();
     EXPECT_EQ(outcome.result, BackupResult::Failure);
@@ -177,4 +175,32 @@ TEST(BackupJob, FileNamesAndStoredTypes)
         EXPECT_TRUE(BackupFileList::isCompressedType(QString::fromLatin1(name))) << name;
     for (const char *name : {"a.db", "b.mb", "c.txt", "zip.db"})
         EXPECT_FALSE(BackupFileList::isCompressedType(QString::fromLatin1(name))) << name;
+}
+
+TEST(BackupCommand, PrintsTheZipOrSaysThereIsNothing)
+{
+    TempHome home(TempHome::Tables::None);
+    const CliResult nothing = runCli({QStringLiteral("backup"), QStringLiteral("--home"), home.path()});
+    EXPECT_EQ(nothing.exitCode, 3);
+    EXPECT_EQ(nothing.err, QStringLiteral("Yedeklenecek veri bulunamadı ?\n"));
+
+    home.prepare();
+    const CliResult done = runCli({QStringLiteral("backup"), QStringLiteral("--home"), home.path()});
+    ASSERT_EQ(done.exitCode, 0) << done.err.toStdString();
+    const QString zip = done.out.trimmed();
+    EXPECT_TRUE(zip.startsWith(home.path() + QStringLiteral("Yedek/"))) << zip.toStdString();
+    EXPECT_EQ(unzipTest(zip), 0);
+    // The moment of the backup is kept for the schedule.
+    EXPECT_FALSE(ProgramSettings::forHome(ProgramFolder(home.path())).sonYedek.isEmpty());
+
+    QFile blocker(home.path() + QStringLiteral("engel"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QFile ini(home.path() + QStringLiteral("VelmoraVESK.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ini.write("[Yedek]\nMedyaPath=" + blocker.fileName().toUtf8() + "/Yedek/\n");
+    ini.close();
+    const CliResult failed = runCli({QStringLiteral("backup"), QStringLiteral("--home"), home.path()});
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_TRUE(failed.err.startsWith(QStringLiteral("Yedekleme işlemi yapılamadı!!"))) << failed.err.toStdString();
 }
