@@ -22,10 +22,6 @@ target_compile_definitions(vesk_core PUBLIC VESK_VERSION="${PROJECT_VERSION}")
 add_library(vesk_ui STATIC ${vesk_ui_sources})
 target_link_libraries(vesk_ui PUBLIC vesk_core Qt6::Widgets Qt6::PrintSupport Qt6::Svg)
 
-# A header added to a globbed folder must make moc run again in an existing
-# build tree; listing the sources as autogen dependencies does that.
-set_property(TARGET vesk_core APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${vesk_core_sources})
-set_property(TARGET vesk_ui APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${vesk_ui_sources})
 
 add_executable(vesk ${VESK_SRC}/app/main.cpp)
 target_link_libraries(vesk PRIVATE vesk_ui)
@@ -96,3 +92,19 @@ foreach(src ${bench_sources})
     add_executable(bench_${stem} ${src})
     target_link_libraries(bench_${stem} PRIVATE vesk_core PkgConfig::SQLITE3)
 endforeach()
+
+# A header added to a globbed folder re-runs the configuration, but moc's own
+# dependency file does not know the new header, so moc would not run again in
+# an existing build tree. When the set of sources changed, drop the moc time
+# stamps so every target's moc step runs once more.
+file(GLOB_RECURSE vesk_all_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.h ${PROJECT_SOURCE_DIR}/src/*.cpp
+     ${PROJECT_SOURCE_DIR}/tests/*.h ${PROJECT_SOURCE_DIR}/tests/*.cpp ${PROJECT_SOURCE_DIR}/tools/*.h
+     ${PROJECT_SOURCE_DIR}/tools/*.cpp)
+string(SHA1 vesk_sources_hash "${vesk_all_sources}")
+if(NOT vesk_sources_hash STREQUAL "${VESK_SOURCES_HASH}")
+    file(GLOB stale_moc_stamps ${PROJECT_BINARY_DIR}/*_autogen/timestamp)
+    if(stale_moc_stamps)
+        file(REMOVE ${stale_moc_stamps})
+    endif()
+    set(VESK_SOURCES_HASH ${vesk_sources_hash} CACHE INTERNAL "source list seen by the last configuration")
+endif()
