@@ -1,0 +1,60 @@
+#include "punch/face/HwDevComm.h"
+
+#include "punch/face/FaceAnswer.h"
+#include "punch/face/FaceCommand.h"
+
+#include <QDeadlineTimer>
+#include <QTcpSocket>
+
+void HwDevComm::setTimeouts(int connectMs, int idleMs, int totalMs)
+{
+    m_connectMs = std::max(1, connectMs);
+    m_idleMs = std::max(1, idleMs);
+    m_totalMs = std::max(1, totalMs);
+}
+
+QString HwDevComm::execute(const QString &description, const QString &command) const
+{
+    const QString ip = FaceCommand::argument(description, QStringLiteral("ip_address"));
+    bool portOk = false;
+    const uint port = FaceCommand::argument(description, QStringLiteral("port_number")).toUInt(&portOk);
+    if (ip.isEmpty() || !portOk || port == 0 || port > 65535)
+        return FaceAnswer::failure(QStringLiteral("Cihaz tanımında IP adresi veya port yok"));
+    if (command.contains(QLatin1Char('\n')) || description.contains(QLatin1Char('\n')))
+        return FaceAnswer::failure(QStringLiteral("Komut satır sonu içeremez"));
+
+    QTcpSocket socket;
+    socket.connectToHost(ip, quint16(port));
+    if (!socket.waitForConnected(m_connectMs))
+        return FaceAnswer::failure(QStringLiteral("Cihaza bağlanılamadı (%1:%2): %3")
+                                       .arg(ip)
+                                       .arg(port)
+                                       .arg(socket.errorString()));
+    socket.write((description + QLatin1Char('\n') + command + QLatin1Char('\n')).toUtf8());
+
+    const QDeadlineTimer total(m_totalMs);
+    QByteArray answer;
+    for (;;) {
+        if (socket.bytesAvailable() == 0 && socket.state() == QAbstractSocket::ConnectedState) {
+            const int wait = int(std::min<qint64>(m_idleMs, std::max<qint64>(1, total.remainingTime())));
+            if (!socket.waitForReadyRead(wait) && socket.state() == QAbstractSocket::ConnectedState) {
+                socket.abort();
+                return FaceAnswer::failure(QStringLiteral("Cihaz zamanında cevap vermedi"));
+            }
+        }
+        answer.append(socket.readAll());
+        if (answer.size() > MaxAnswerBytes) {
+            socket.abort();
+            return FaceAnswer::failure(QStringLiteral("Cihaz cevabı çok uzun"));
+        }
+        if (socket.state() != QAbstractSocket::ConnectedState && socket.bytesAvailable() == 0)
+            break; // the terminal closed: the answer is complete
+        if (total.hasExpired()) {
+            socket.abort();
+            return FaceAnswer::failure(QStringLiteral("Cihaz zamanında cevap vermedi"));
+        }
+    }
+    if (answer.isEmpty())
+        return FaceAnswer::failure(QStringLiteral("Cihaz cevap vermeden bağlantıyı kapattı"));
+    return QString::fromUtf8(answer);
+}
