@@ -1,0 +1,59 @@
+#include "punch/DailyStoreFile.h"
+
+#include "app/ProgramFolder.h"
+#include "common/Clock.h"
+#include "common/VeskError.h"
+
+#include <QDir>
+
+#include <sys/file.h>
+#include <unistd.h>
+
+DailyStoreFile::DailyStoreFile(const QString &fileName)
+    : m_file(fileName)
+{
+}
+
+DailyStoreFile::~DailyStoreFile()
+{
+    close();
+}
+
+void DailyStoreFile::append(const QByteArray &text)
+{
+    if (m_file.write(text) != text.size() || !m_file.flush())
+        throw JournalWriteError(QStringLiteral("%1 dosyasına yazılamadı: %2").arg(m_file.fileName(), m_file.errorString()));
+}
+
+void DailyStoreFile::close()
+{
+    if (!m_file.isOpen())
+        return;
+    m_file.flush();
+    ::fsync(m_file.handle());
+    if (m_locked)
+        ::flock(m_file.handle(), LOCK_UN);
+    m_locked = false;
+    m_file.close();
+}
+
+std::unique_ptr<DailyStoreFile> OpenDailyStoreFile(const ProgramFolder &folder, const QString &prefix,
+                                                   const Clock &clock)
+{
+    // A folder that cannot be made shows up as the open failure below.
+    QDir().mkpath(folder.depoDir());
+    const QString name =
+        folder.depoDir() + prefix + clock.today().date().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".txt");
+    std::unique_ptr<DailyStoreFile> store(new DailyStoreFile(name));
+    if (!store->m_file.open(QIODevice::WriteOnly | QIODevice::Append))
+        throw VeskError(QStringLiteral("%1 dosyası açılamadı: %2").arg(name, store->m_file.errorString()));
+    // One writer at a time, also across processes and workstations.
+    if (::flock(store->m_file.handle(), LOCK_EX | LOCK_NB) != 0) {
+        store->m_file.close();
+        throw VeskError(QStringLiteral("%1 dosyası başka bir işlem tarafından kullanılıyor. O işlem bitince yeniden "
+                                       "deneyin.")
+                            .arg(name));
+    }
+    store->m_locked = true;
+    return store;
+}

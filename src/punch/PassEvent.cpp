@@ -1,0 +1,8 @@
+#include "punch/PassEvent.h"
+
+#include "punch/PassStatus.h"
+
+bool PassEvent::isCardPass() const
+{
+    return enrolment == CardPassEnrolment;
+}

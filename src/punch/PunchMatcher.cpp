@@ -1,0 +1,115 @@
+#include "punch/PunchMatcher.h"
+
+#include "common/VeskError.h"
+#include "store/Database.h"
+#include "store/SqlValue.h"
+
+#include <QSqlError>
+
+#include <cmath>
+
+namespace {
+qint64 wholeNumber(const QVariant &v)
+{
+    return v.isNull() ? 0 : std::llround(v.toDouble());
+}
+
+// A row the table's key refuses is dropped; anything else is a real failure.
+bool isConstraintFailure(const QSqlError &error)
+{
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok);
+    return ok && (code & 0xff) == 19; // SQLITE_CONSTRAINT and its extended codes
+}
+} // namespace
+
+bool LeaveCardStillApplies(Moment cardTime, Moment punchTime)
+{
+    const std::int64_t elapsed = std::llabs(punchTime.seconds() - cardTime.seconds());
+    const std::int64_t minutePart = elapsed / 60 % 60;
+    return minutePart <= 1;
+}
+
+PunchMatcher::PunchMatcher(Database &db, Source source)
+    : m_db(db)
+    , m_source(source)
+{
+    QSqlQuery persons = db.exec(QStringLiteral("SELECT \"KAYITNO\", \"NO\", \"ID\" FROM ")
+                                + Database::qualified(Location::Data, QStringLiteral("Personel"))
+                                + QStringLiteral(" ORDER BY \"KAYITNO\""));
+    while (persons.next()) {
+        const Person p{wholeNumber(persons.value(0)), wholeNumber(persons.value(1))};
+        if (!persons.value(1).isNull() && !m_byNo.contains(p.no))
+            m_byNo.insert(p.no, p);
+        const qint64 card = wholeNumber(persons.value(2));
+        if (card >= 1 && !m_byCard.contains(card))
+            m_byCard.insert(card, p);
+    }
+    const QString cardField = source == Source::Terminal ? QStringLiteral("IDD") : QStringLiteral("CihazKartNo");
+    QSqlQuery leave = db.exec(QStringLiteral("SELECT \"No\", \"%1\" FROM ").arg(cardField)
+                              + Database::qualified(Location::Data, QStringLiteral("Izin"))
+                              + QStringLiteral(" ORDER BY \"No\""));
+    while (leave.next()) {
+        const qint64 card = wholeNumber(leave.value(1));
+        if (card >= 1 && !m_leaveByCard.contains(card))
+            m_leaveByCard.insert(card, SqlValue::toInt(leave.value(0)));
+    }
+    m_insert = db.prepare(QStringLiteral("INSERT INTO ") + Database::qualified(Location::Data, QStringLiteral("Kayitlar"))
+                          + QStringLiteral(" (\"KAYITNO\", \"GIRIS\", \"MESAI\", \"ONAY\", \"YON\", \"DUZ\", \"TUR\", "
+                                           "\"AKTAR\") VALUES (?, ?, 0, 0, ?, 0, ?, 0)"));
+}
+
+const PunchMatcher::Person *PunchMatcher::findPerson(qint64 card, qint64 enrolment) const
+{
+    // A card the terminal reports decides alone: no second try by number.
+    if (m_source == Source::Terminal && card >= 1) {
+        const auto it = m_byCard.constFind(card);
+        return it == m_byCard.cend() ? nullptr : &*it;
+    }
+    const auto it = m_byNo.constFind(enrolment);
+    return it == m_byNo.cend() ? nullptr : &*it;
+}
+
+int PunchMatcher::leaveTypeOf(qint64 card, qint64 enrolment) const
+{
+    const qint64 key = m_source == Source::Terminal ? card : enrolment;
+    if (key < 1)
+        return -1;
+    return m_leaveByCard.value(key, -1);
+}
+
+bool PunchMatcher::insertMovement(const Person &person, Moment time, qint64 device, int leaveCode)
+{
+    m_insert.bindValue(0, double(person.recordKey));
+    m_insert.bindValue(1, SqlValue::dateTime(time));
+    m_insert.bindValue(2, m_source == Source::Terminal ? device : 0);
+    m_insert.bindValue(3, leaveCode);
+    if (m_insert.exec())
+        return true;
+    const QSqlError error = m_insert.lastError();
+    if (isConstraintFailure(error))
+        return false;
+    throw VeskError(error.databaseText().isEmpty() ? error.text() : error.databaseText());
+}
+
+PunchMatcher::Result PunchMatcher::matchPunchToPerson(qint64 card, qint64 enrolment, Moment punchTime, qint64 device)
+{
+    Result result;
+    if (const Person *person = findPerson(card, enrolment)) {
+        result.matched = true;
+        result.person = person->no;
+        const int code =
+            m_carriedLeaveCode != 0 && LeaveCardStillApplies(m_leaveCardTime, punchTime) ? m_carriedLeaveCode : 0;
+        m_carriedLeaveCode = 0;
+        result.stored = insertMovement(*person, punchTime, device, code);
+        result.leaveCode = result.stored ? code : 0;
+        return result;
+    }
+    const int leaveType = leaveTypeOf(card, enrolment);
+    if (leaveType >= 0) {
+        result.leaveCard = true;
+        m_carriedLeaveCode = leaveType;
+        m_leaveCardTime = punchTime;
+    }
+    return result;
+}
