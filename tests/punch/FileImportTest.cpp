@@ -6,6 +6,7 @@
 #include "punch/PunchFileImport.h"
 #include "punch/RawPunchStore.h"
 #include "punch/TimeFileParser.h"
+#include "support/CliRunner.h"
 #include "support/TempHome.h"
 
 #include <QFile>
@@ -269,4 +270,39 @@ TEST(PunchFileFormats, TheFileNameDecidesTheFormat)
     EXPECT_EQ(f, PunchFileFormat::Vchc07);
     EXPECT_FALSE(PunchFileFormats::formatForFileName(QStringLiteral("/x/TIME/punches.txt"), &f));
     EXPECT_FALSE(PunchFileFormats::formatForFileName(QStringLiteral("ASL_5.csv"), &f));
+}
+
+TEST(ImportCommand, ImportsByTheFileNameAndAsksForConfirmation)
+{
+    TempHome home;
+    const qint64 key = addPerson(home.db(), PersonSpec(25));
+    const QString path = home.path() + QStringLiteral("ASL_cli.txt");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(crlfText({AslFileParser::header(), aslRecord(QStringLiteral("25"), QStringLiteral("2024-03-14  08:30:15"))}));
+    f.close();
+
+    const CliResult declined = runCli({QStringLiteral("import"), QStringLiteral("--home"), home.path(), path});
+    EXPECT_EQ(declined.exitCode, 3) << declined.err.toStdString();
+    EXPECT_TRUE(movements(home.db()).isEmpty());
+
+    const CliResult done =
+        runCli({QStringLiteral("import"), QStringLiteral("--home"), home.path(), QStringLiteral("--yes"), path});
+    EXPECT_EQ(done.exitCode, 0) << done.err.toStdString();
+    EXPECT_TRUE(done.out.startsWith(QStringLiteral("1 Kayıt Aktarıldı.\n"))) << done.out.toStdString();
+    EXPECT_EQ(movements(home.db()), (QList<Movement>{{key, at(QStringLiteral("14.03.2024 08:30:15")), 0, 0, 0}}));
+
+    const CliResult badName = runCli({QStringLiteral("import"), QStringLiteral("--home"), home.path(), QStringLiteral("--yes"),
+                                      home.path() + QStringLiteral("punches.txt")});
+    EXPECT_EQ(badName.exitCode, 2);
+    EXPECT_TRUE(badName.err.contains(QStringLiteral("TIME*.txt veya ASL_*.txt"))) << badName.err.toStdString();
+
+    const QString bad = home.path() + QStringLiteral("TIME_bad.txt");
+    QFile b(bad);
+    ASSERT_TRUE(b.open(QIODevice::WriteOnly));
+    b.write("nothing useful\r\n");
+    b.close();
+    const CliResult refused = runCli({QStringLiteral("import"), QStringLiteral("--home"), home.path(), QStringLiteral("--yes"), bad});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("Dosya İçeriği Uyumsuz."))) << refused.err.toStdString();
 }

@@ -4,6 +4,7 @@
 #include "punch/LeaveCardShiftOverlap.h"
 #include "punch/LeaveCardTransfer.h"
 #include "store/SqlValue.h"
+#include "support/CliRunner.h"
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>
@@ -155,4 +156,22 @@ TEST_F(LeaveCardTransferTest, MovementsWrittenWithoutTheTransferFlagAreStillFoun
     db.exec(QStringLiteral("INSERT INTO \"Kayitlar\" (\"KAYITNO\", \"GIRIS\", \"TUR\") VALUES (?, ?, 4)"),
             {double(p), SqlValue::dateTime(at(QStringLiteral("05.12.2011 10:00")))});
     EXPECT_EQ(transfer(false).transferred, 1);
+}
+
+TEST(LeaveCardsCommand, TransfersOnceThenFindsNothingUnlessRestarted)
+{
+    TempHome home;
+    addShift(home.db(), 1, QStringLiteral("08:00"), QStringLiteral("17:00"));
+    const qint64 p = addPerson(home.db(), PersonSpec(1).withShifts({1}));
+    addMovement(home.db(), p, at(QStringLiteral("14.03.2024 10:00")), 4);
+    const QStringList args{QStringLiteral("leave-cards"), QStringLiteral("--home"), home.path()};
+    const CliResult first = runCli(args);
+    EXPECT_EQ(first.exitCode, 0) << first.err.toStdString();
+    EXPECT_EQ(first.out, QStringLiteral("Aktarılan İzin: 1 / 1\nAktarım işlemi tamamlandı.\n"));
+    const CliResult second = runCli(args);
+    EXPECT_EQ(second.exitCode, 3);
+    EXPECT_TRUE(second.err.contains(QStringLiteral("Aktarılacak İzin Kartı bulunamadı.")));
+    const CliResult restart = runCli(args + QStringList{QStringLiteral("--restart")});
+    EXPECT_EQ(restart.exitCode, 0);
+    EXPECT_EQ(restart.out, QStringLiteral("Aktarılan İzin: 0 / 1\nAktarım işlemi tamamlandı.\n"));
 }
