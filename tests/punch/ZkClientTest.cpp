@@ -508,3 +508,23 @@ TEST(ZkClientFormats, AutoPrefersTcpAndNobodyListeningFailsFast)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ZkClientFormats, TcpTerminalGoingAwayIsReported)
+{
+    auto sim = std::make_unique<TermsimProcess>(QStringList{QStringLiteral("--zk"), QStringLiteral("0")});
+    ASSERT_TRUE(sim->isReady());
+    TCZKEM zk;
+    zk.setTransport(TCZKEM::Transport::Tcp);
+    ASSERT_TRUE(zk.connectNet(sim->host(), sim->port()));
+    QSignalSpy gone(&zk, &TCZKEM::disconnected);
+    sim.reset(); // the terminal shuts down
+    ASSERT_TRUE(gone.wait(5000));
+    EXPECT_EQ(gone.count(), 1);
+    EXPECT_FALSE(zk.isConnected());
+    EXPECT_FALSE(zk.refreshData());
+    EXPECT_EQ(zk.lastError(), TCZKEM::NotConnected);
+}
+
+} // namespace

@@ -59,6 +59,7 @@ QByteArray withoutTrailingZeros(const QByteArray &bytes)
 
 TCZKEM::TCZKEM(QObject *parent)
     : QObject(parent)
+    , m_connection(this)
     , m_clock(&Clock::system())
 {
     connect(&m_connection, &ZkConnection::eventReceived, this, &TCZKEM::onEvent);

@@ -15,6 +15,8 @@ constexpr qsizetype MaxQueuedEvents = 4096;
 
 ZkConnection::ZkConnection(QObject *parent)
     : QObject(parent)
+    , m_udp(this)
+    , m_tcp(this)
 {
     for (ZkTransport *transport : {static_cast<ZkTransport *>(&m_udp), static_cast<ZkTransport *>(&m_tcp)}) {
         connect(transport, &ZkTransport::readyRead, this, &ZkConnection::intake);

@@ -70,7 +70,8 @@ private:
 
     Transport m_transportKind = Transport::Udp;
     // Both sockets live as long as the connection: a socket is never
-    // deleted while one of its own calls or signals is on the stack.
+    // deleted while one of its own calls or signals is on the stack. They
+    // are children, so moveToThread() takes them along.
     ZkUdpTransport m_udp;
     ZkTcpTransport m_tcp;
     ZkTransport *m_transport = nullptr;
