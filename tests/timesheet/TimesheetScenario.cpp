@@ -1,0 +1,118 @@
+#include "TimesheetScenario.h"
+
+#include <algorithm>
+
+std::vector<SonucRow> CollectingSink::rowsOf(const char *day) const
+{
+    const Moment d = TimesheetScenario::at(day);
+    std::vector<SonucRow> out;
+    std::copy_if(rows.begin(), rows.end(), std::back_inserter(out), [&](const SonucRow &r) { return r.BasTarih == d; });
+    return out;
+}
+
+TimesheetScenario::TimesheetScenario()
+{
+    Grup &dayShift = shift(1);
+    dayShift.Ad = QStringLiteral("Gündüz");
+    dayShift.BasMesai = time("08:00");
+    dayShift.BitMesai = time("17:00");
+    dayShift.BasYemek = time("12:00");
+    dayShift.BitYemek = time("13:00");
+    dayShift.Tatil1 = 6;
+    dayShift.HHT = 7;
+    dayShift.NormalFazla = 1;
+    dayShift.Tatil1Fazla = 4;
+    dayShift.HHT_Fazla = 2;
+    dayShift.HRT_Fazla = 3;
+    dayShift.DB_Fazla = 5;
+    dayShift.GirTolEksi = dayShift.GirTolArti = dayShift.CikTolEksi = dayShift.CikTolArti = 10;
+
+    Grup night = dayShift;
+    night.No = 2;
+    night.Ad = QStringLiteral("Gece");
+    night.BasMesai = time("22:00");
+    night.BitMesai = time("06:00");
+    night.BasYemek = time("02:00");
+    night.BitYemek = time("02:30");
+    shift(2) = night;
+
+    person.person.KAYITNO = 1;
+    person.person.NO = 101;
+    person.person.ISIM = QStringLiteral("Ayşe");
+    person.person.SOYAD = QStringLiteral("Yılmaz");
+    person.person.SICILNO = QStringLiteral("S-101");
+    person.person.MESAI = {1, 0, 0, 0};
+}
+
+Moment TimesheetScenario::at(const char *dateTime)
+{
+    return Moment::fromStorageText(QString::fromLatin1(dateTime));
+}
+
+int TimesheetScenario::time(const char *hhmm)
+{
+    const QString t = QString::fromLatin1(hhmm);
+    return t.left(2).toInt() * 3600 + t.mid(3, 2).toInt() * 60;
+}
+
+std::int64_t TimesheetScenario::dayOf(const char *date)
+{
+    return at(date).dayNumber();
+}
+
+Grup &TimesheetScenario::shift(int no)
+{
+    for (Grup &g : m_shifts)
+        if (g.No == no)
+            return g;
+    Grup g;
+    g.No = no;
+    m_shifts.push_back(g);
+    return m_shifts.back();
+}
+
+AyarlarRecord &TimesheetScenario::settings()
+{
+    if (!person.settings) {
+        person.settings = AyarlarRecord();
+        person.settings->No = 1;
+        person.person.AYAR = 1;
+    }
+    return *person.settings;
+}
+
+void TimesheetScenario::punch(const char *dateTime, int onay, int mesai, int duz)
+{
+    person.punches.push_back(PunchRecord{at(dateTime), mesai, onay, duz});
+    std::sort(person.punches.begin(), person.punches.end(),
+              [](const PunchRecord &a, const PunchRecord &b) { return a.GIRIS < b.GIRIS; });
+}
+
+void TimesheetScenario::calendarDay(const char *date, int tip, int grup)
+{
+    if (!m_calendar) {
+        m_calendar = std::make_shared<CalendarPlan>();
+        person.calendar = m_calendar;
+        person.person.CALISMA = 1;
+    }
+    m_calendar->set(dayOf(date), CalendarPlan::Day{tip, grup});
+}
+
+CollectingSink TimesheetScenario::run(const char *from, const char *to, bool *completed) const
+{
+    RunInputs run;
+    run.shifts = ShiftList(m_shifts);
+    for (const auto &[day, tip] : m_holidays)
+        run.holidays.set(day, tip);
+    CollectingSink sink;
+    PersonComputation computation(run, person);
+    const bool done = computation.run(dayOf(from), dayOf(to), sink);
+    if (completed)
+        *completed = done;
+    return sink;
+}
+
+std::vector<SonucRow> TimesheetScenario::day(const char *date) const
+{
+    return run(date, date).rows;
+}
