@@ -98,15 +98,22 @@ void TimesheetScenario::calendarDay(const char *date, int tip, int grup)
     m_calendar->set(dayOf(date), CalendarPlan::Day{tip, grup});
 }
 
-CollectingSink TimesheetScenario::run(const char *from, const char *to, bool *completed) const
+RunInputs TimesheetScenario::runInputs() const
 {
     RunInputs run;
     run.shifts = ShiftList(m_shifts);
     for (const auto &[day, tip] : m_holidays)
         run.holidays.set(day, tip);
+    return run;
+}
+
+CollectingSink TimesheetScenario::run(const char *from, const char *to, const PersonComputation::StopCheck &stop,
+                                      bool *completed) const
+{
+    const RunInputs run = runInputs();
     CollectingSink sink;
     PersonComputation computation(run, person);
-    const bool done = computation.run(dayOf(from), dayOf(to), sink);
+    const bool done = computation.run(dayOf(from), dayOf(to), sink, stop);
     if (completed)
         *completed = done;
     return sink;

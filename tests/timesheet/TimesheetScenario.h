@@ -45,8 +45,10 @@ public:
 
     PersonInputs person;
 
+    RunInputs runInputs() const;
     // Runs the person over [from, to].
-    CollectingSink run(const char *from, const char *to, bool *completed = nullptr) const;
+    CollectingSink run(const char *from, const char *to, const PersonComputation::StopCheck &stop = {},
+                       bool *completed = nullptr) const;
     // Runs a single day and returns its rows.
     std::vector<SonucRow> day(const char *date) const;
 
