@@ -15,7 +15,9 @@ public:
     };
 
     void set(std::int64_t day, Day entry) { m_days.insert(day, entry); }
-    bool isEmpty() const { return m_days.isEmpty(); }
+    // The calendar has rows, even if none was read (outside the range).
+    void markHasRows() { m_hasRows = true; }
+    bool isEmpty() const { return !m_hasRows && m_days.isEmpty(); }
     const Day *find(std::int64_t day) const
     {
         const auto it = m_days.constFind(day);
@@ -24,4 +26,5 @@ public:
 
 private:
     QHash<std::int64_t, Day> m_days;
+    bool m_hasRows = false;
 };
