@@ -4,22 +4,9 @@
 #include "store/Database.h"
 #include "store/TableSchemas.h"
 
-#include <QSqlDriver>
 #include <QStringList>
 
-#include <sqlite3.h>
-
-#include <cstdio>
-
 namespace {
-sqlite3 *rawHandle(Database &db)
-{
-    const QVariant handle = db.connection().driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        throw VeskError(QStringLiteral("Sonuç tabloları yazılamıyor: veritabanı bağlantısı SQLite değil."));
-    return *static_cast<sqlite3 *const *>(handle.data());
-}
-
 // "INSERT INTO t (every field but the auto-increment one) VALUES (?, …)"
 QString insertSql(const QString &table, const TableSchema &schema)
 {
@@ -40,69 +27,48 @@ QString insertSql(const QString &table, const TableSchema &schema)
 class Binder
 {
 public:
-    explicit Binder(sqlite3_stmt *s) : m_s(s) {}
+    explicit Binder(SqliteStatement &s) : m_s(s) {}
     Binder &integer(std::int64_t v)
     {
-        sqlite3_bind_int64(m_s, ++m_i, v);
+        m_s.bindInt(m_i++, v);
         return *this;
     }
     Binder &real(double v)
     {
-        sqlite3_bind_double(m_s, ++m_i, v);
+        m_s.bindDouble(m_i++, v);
         return *this;
     }
     Binder &money(Money v) { return integer(v.units()); }
     Binder &text(const QString &v, int maxLength)
     {
-        const QByteArray utf8 = v.left(maxLength).toUtf8();
-        sqlite3_bind_text(m_s, ++m_i, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        m_s.bindText(m_i++, v.left(maxLength));
         return *this;
     }
-    // DateTime "YYYY-MM-DD HH:MM:SS"; the empty moment is NULL.
     Binder &dateTime(Moment m)
     {
-        ++m_i;
-        if (m.isEmpty()) {
-            sqlite3_bind_null(m_s, m_i);
-            return *this;
-        }
-        const QDate d = m.date();
-        char buffer[24];
-        const int n = std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", d.year(), d.month(),
-                                    d.day(), m.hour(), m.minute(), m.second());
-        sqlite3_bind_text(m_s, m_i, buffer, n, SQLITE_TRANSIENT);
+        m_s.bindDateTime(m_i++, m);
         return *this;
     }
-
     // Every field of the statement must have been given a value.
-    void checkComplete() const
+    void run()
     {
-        if (m_i != sqlite3_bind_parameter_count(m_s))
+        if (m_i != m_s.parameterCount()) {
+            m_s.reset();
             throw VeskError(QStringLiteral("Sonuç satırının alan sayısı tablo tanımına uymuyor."));
+        }
+        m_s.run();
     }
 
 private:
-    sqlite3_stmt *m_s;
+    SqliteStatement &m_s;
     int m_i = 0;
 };
 } // namespace
 
 ResultTableWriter::ResultTableWriter(Database &db, const QString &dailyTable, const QString &totalsTable)
-    : m_db(rawHandle(db))
+    : m_daily(db, insertSql(dailyTable, TableSchemas::sonuc()))
+    , m_totals(db, insertSql(totalsTable, TableSchemas::topSonuc()))
 {
-    m_daily = prepare(insertSql(dailyTable, TableSchemas::sonuc()));
-    try {
-        m_totals = prepare(insertSql(totalsTable, TableSchemas::topSonuc()));
-    } catch (...) {
-        sqlite3_finalize(m_daily);
-        throw;
-    }
-}
-
-ResultTableWriter::~ResultTableWriter()
-{
-    sqlite3_finalize(m_daily);
-    sqlite3_finalize(m_totals);
 }
 
 void ResultTableWriter::recreate(Database &db, const QString &dailyTable, const QString &totalsTable)
@@ -111,27 +77,6 @@ void ResultTableWriter::recreate(Database &db, const QString &dailyTable, const 
     db.deleteTable(Location::Data, dailyTable);
     db.createTable(Location::Data, totalsTable, TableSchemas::topSonuc());
     db.createTable(Location::Data, dailyTable, TableSchemas::sonuc());
-}
-
-sqlite3_stmt *ResultTableWriter::prepare(const QString &sql)
-{
-    sqlite3_stmt *statement = nullptr;
-    const QByteArray utf8 = sql.toUtf8();
-    if (sqlite3_prepare_v2(m_db, utf8.constData(), int(utf8.size()), &statement, nullptr) != SQLITE_OK) {
-        const QString message = QString::fromUtf8(sqlite3_errmsg(m_db));
-        sqlite3_finalize(statement);
-        throw VeskError(message);
-    }
-    return statement;
-}
-
-void ResultTableWriter::step(sqlite3_stmt *statement)
-{
-    const int rc = sqlite3_step(statement);
-    sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
-    if (rc != SQLITE_DONE)
-        throw VeskError(QString::fromUtf8(sqlite3_errmsg(m_db)));
 }
 
 void ResultTableWriter::appendSonuc(const SonucRow &r)
@@ -148,8 +93,7 @@ void ResultTableWriter::appendSonuc(const SonucRow &r)
     b.money(r.IzinUcr).money(r.PrimUcr).money(r.Kazanc).integer(r.KazancNo).integer(r.Kesinti).integer(r.KesintiNo);
     b.text(r.SICILNO, 12).integer(r.Fazla[4]).money(r.FazlaUcr[4]).integer(r.GIRDUZ).integer(r.CIKDUZ);
     b.integer(r.YARIMSSK).integer(r.GUNTIP3);
-    b.checkComplete();
-    step(m_daily);
+    b.run();
     ++m_dailyRows;
 }
 
@@ -167,7 +111,6 @@ void ResultTableWriter::appendTopSonuc(const TopSonucRow &r)
     b.money(r.NormalUcr).money(r.FazlaUcr[0]).money(r.FazlaUcr[1]).money(r.FazlaUcr[2]).money(r.FazlaUcr[3]);
     b.money(r.PrimUcr).money(r.IzinUcr).money(r.OdenecekUcr).money(r.Kazanc).money(r.Kesinti);
     b.text(r.SICILNO, 12).integer(r.Fz[4]).money(r.FazlaUcr[4]).integer(r.YARIMSSK);
-    b.checkComplete();
-    step(m_totals);
+    b.run();
     ++m_totalRows;
 }

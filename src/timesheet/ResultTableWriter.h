@@ -2,13 +2,13 @@
 
 #include "timesheet/ResultSink.h"
 
+#include "timesheet/SqliteStatement.h"
+
 #include <QString>
 
 #include <cstdint>
 
 class Database;
-struct sqlite3;
-struct sqlite3_stmt;
 
 // Appends finished rows to the daily and total result tables with two
 // prepared statements; the caller wraps each person in a transaction.
@@ -16,9 +16,6 @@ class ResultTableWriter : public ResultSink
 {
 public:
     ResultTableWriter(Database &db, const QString &dailyTable, const QString &totalsTable);
-    ~ResultTableWriter() override;
-    ResultTableWriter(const ResultTableWriter &) = delete;
-    ResultTableWriter &operator=(const ResultTableWriter &) = delete;
 
     // Deletes both tables if they exist and creates them empty.
     static void recreate(Database &db, const QString &dailyTable, const QString &totalsTable);
@@ -30,12 +27,8 @@ public:
     std::int64_t totalRows() const { return m_totalRows; }
 
 private:
-    sqlite3_stmt *prepare(const QString &sql);
-    void step(sqlite3_stmt *statement);
-
-    sqlite3 *m_db = nullptr;
-    sqlite3_stmt *m_daily = nullptr;
-    sqlite3_stmt *m_totals = nullptr;
+    SqliteStatement m_daily;
+    SqliteStatement m_totals;
     std::int64_t m_dailyRows = 0;
     std::int64_t m_totalRows = 0;
 };

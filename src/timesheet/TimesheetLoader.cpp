@@ -15,11 +15,6 @@ QString q(const QString &table)
     return Database::qualified(Location::Data, table);
 }
 
-QString dayText(std::int64_t day)
-{
-    return Moment::fromDayAndSeconds(day, 0).toStorageText();
-}
-
 int field(const QSqlQuery &query, const char *name)
 {
     return SqlValue::toInt(query.value(QString::fromLatin1(name)));
@@ -124,24 +119,21 @@ TimesheetLoader::TimesheetLoader(Database &db, const PeriodTableNames &names, st
     , m_names(names)
     , m_rangeStart(rangeStart)
     , m_rangeEnd(rangeEnd)
+    , m_person(db, QStringLiteral("SELECT NO, ISIM, SOYAD, SICILNO, BASLANGIC, BITIS, MESAI1, MESAI2, MESAI3, MESAI4, "
+                                  "AYAR, CALISMA, Aylik FROM %1 WHERE KAYITNO = ?")
+                       .arg(q(names.persons())))
+    , m_punchesBefore(db, QStringLiteral("SELECT count(*) FROM %1 WHERE KAYITNO = ? AND GIRIS < ?").arg(q(names.movements())))
+    , m_punches(db, QStringLiteral("SELECT GIRIS, MESAI, ONAY, DUZ FROM %1 WHERE KAYITNO = ? AND GIRIS >= ? ORDER BY GIRIS")
+                        .arg(q(names.movements())))
+    , m_leaves(db, QStringLiteral("SELECT BAS, SON, IZIN FROM %1 WHERE KAYITNO = ? ORDER BY BAS, SON")
+                       .arg(q(names.leaveRecords())))
+    // The index on (KAYITNO, TARIH) is case-insensitive; naming its
+    // collation lets the lookup use it.
+    , m_extras(db, QStringLiteral("SELECT TARIH, TUTAR, TUR FROM %1 WHERE KAYITNO = ? COLLATE NOCASE "
+                                  "AND TARIH >= ? COLLATE NOCASE AND TARIH <= ? COLLATE NOCASE "
+                                  "ORDER BY TARIH COLLATE NOCASE, AUTO")
+                       .arg(q(QStringLiteral("Ekucret"))))
 {
-    m_person = m_db.prepare(QStringLiteral("SELECT * FROM %1 WHERE KAYITNO = ?").arg(q(m_names.persons())));
-    m_punchesBefore = m_db.prepare(
-        QStringLiteral("SELECT count(*) FROM %1 WHERE KAYITNO = ? AND GIRIS < ?").arg(q(m_names.movements())));
-    m_punches = m_db.prepare(QStringLiteral("SELECT GIRIS, MESAI, ONAY, DUZ FROM %1 WHERE KAYITNO = ? AND GIRIS >= ? "
-                                            "ORDER BY GIRIS")
-                                 .arg(q(m_names.movements())));
-    m_leaves = m_db.prepare(
-        QStringLiteral("SELECT BAS, SON, IZIN FROM %1 WHERE KAYITNO = ? ORDER BY BAS, SON").arg(q(m_names.leaveRecords())));
-    // The index on (KAYITNO, TARIH) is case-insensitive; naming its collation
-    // lets the lookup use it.
-    m_extras = m_db.prepare(QStringLiteral("SELECT TARIH, TUTAR, TUR FROM %1 WHERE KAYITNO = ? COLLATE NOCASE "
-                                           "AND TARIH >= ? COLLATE NOCASE AND TARIH <= ? COLLATE NOCASE "
-                                           "ORDER BY TARIH COLLATE NOCASE, AUTO")
-                                .arg(q(QStringLiteral("Ekucret"))));
-    m_punches.setForwardOnly(true);
-    m_leaves.setForwardOnly(true);
-    m_extras.setForwardOnly(true);
 }
 
 RunInputs TimesheetLoader::loadRunInputs()
@@ -185,25 +177,24 @@ std::vector<std::int64_t> TimesheetLoader::personKeys(bool selectedOnly)
 
 std::optional<PersonInputs> TimesheetLoader::loadPerson(std::int64_t kayitNo)
 {
-    m_person.bindValue(0, qlonglong(kayitNo));
-    Database::execPrepared(m_person);
+    m_person.bindInt(0, kayitNo);
     if (!m_person.next())
         return std::nullopt;
     PersonInputs in;
     PersonRecord &p = in.person;
     p.KAYITNO = kayitNo;
-    p.NO = SqlValue::toDouble(m_person.value(QStringLiteral("NO")));
-    p.ISIM = SqlValue::toText(m_person.value(QStringLiteral("ISIM")));
-    p.SOYAD = SqlValue::toText(m_person.value(QStringLiteral("SOYAD")));
-    p.SICILNO = SqlValue::toText(m_person.value(QStringLiteral("SICILNO")));
-    p.BASLANGIC = SqlValue::toMoment(m_person.value(QStringLiteral("BASLANGIC")));
-    p.BITIS = SqlValue::toMoment(m_person.value(QStringLiteral("BITIS")));
+    p.NO = m_person.real(0);
+    p.ISIM = m_person.text(1);
+    p.SOYAD = m_person.text(2);
+    p.SICILNO = m_person.text(3);
+    p.BASLANGIC = m_person.moment(4);
+    p.BITIS = m_person.moment(5);
     for (int i = 0; i < 4; ++i)
-        p.MESAI[size_t(i)] = SqlValue::toInt(m_person.value(QStringLiteral("MESAI%1").arg(i + 1)));
-    p.AYAR = SqlValue::toInt(m_person.value(QStringLiteral("AYAR")));
-    p.CALISMA = SqlValue::toInt(m_person.value(QStringLiteral("CALISMA")));
-    p.Aylik = SqlValue::toMoney(m_person.value(QStringLiteral("Aylik")));
-    m_person.finish();
+        p.MESAI[size_t(i)] = m_person.toInt(6 + i);
+    p.AYAR = m_person.toInt(10);
+    p.CALISMA = m_person.toInt(11);
+    p.Aylik = m_person.money(12);
+    m_person.reset();
 
     in.settings = settingsRecord(p.AYAR);
     if (p.CALISMA >= 1)
@@ -218,16 +209,14 @@ void TimesheetLoader::loadPunches(PersonInputs &in)
 {
     // Pairs are counted by position over all the person's punches, so the
     // punches left out must not change which ones start a pair.
-    const QString cutoff = dayText(m_rangeStart - PunchLookBackDays);
-    m_punchesBefore.bindValue(0, qlonglong(in.person.KAYITNO));
-    m_punchesBefore.bindValue(1, cutoff);
-    Database::execPrepared(m_punchesBefore);
-    const bool skipFirst = m_punchesBefore.next() && m_punchesBefore.value(0).toLongLong() % 2 != 0;
-    m_punchesBefore.finish();
+    const Moment cutoff = Moment::fromDayAndSeconds(m_rangeStart - PunchLookBackDays, 0);
+    m_punchesBefore.bindInt(0, in.person.KAYITNO);
+    m_punchesBefore.bindDateTime(1, cutoff);
+    const bool skipFirst = m_punchesBefore.next() && m_punchesBefore.integer(0) % 2 != 0;
+    m_punchesBefore.reset();
 
-    m_punches.bindValue(0, qlonglong(in.person.KAYITNO));
-    m_punches.bindValue(1, cutoff);
-    Database::execPrepared(m_punches);
+    m_punches.bindInt(0, in.person.KAYITNO);
+    m_punches.bindDateTime(1, cutoff);
     bool first = true;
     while (m_punches.next()) {
         if (first && skipFirst) {
@@ -235,32 +224,24 @@ void TimesheetLoader::loadPunches(PersonInputs &in)
             continue;
         }
         first = false;
-        in.punches.push_back(PunchRecord{SqlValue::toMoment(m_punches.value(0)), SqlValue::toInt(m_punches.value(1)),
-                                         SqlValue::toInt(m_punches.value(2)), SqlValue::toInt(m_punches.value(3))});
+        in.punches.push_back(PunchRecord{m_punches.moment(0), m_punches.toInt(1), m_punches.toInt(2), m_punches.toInt(3)});
     }
-    m_punches.finish();
 }
 
 void TimesheetLoader::loadLeaves(PersonInputs &in)
 {
-    m_leaves.bindValue(0, qlonglong(in.person.KAYITNO));
-    Database::execPrepared(m_leaves);
+    m_leaves.bindInt(0, in.person.KAYITNO);
     while (m_leaves.next())
-        in.leaves.push_back({SqlValue::toMoment(m_leaves.value(0)), SqlValue::toMoment(m_leaves.value(1)),
-                             SqlValue::toInt(m_leaves.value(2))});
-    m_leaves.finish();
+        in.leaves.push_back({m_leaves.moment(0), m_leaves.moment(1), m_leaves.toInt(2)});
 }
 
 void TimesheetLoader::loadExtraPayments(PersonInputs &in)
 {
-    m_extras.bindValue(0, qlonglong(in.person.KAYITNO));
-    m_extras.bindValue(1, Moment::fromDayAndSeconds(m_rangeStart - 10, 0).toStorageDateText());
-    m_extras.bindValue(2, Moment::fromDayAndSeconds(m_rangeEnd, 0).toStorageDateText());
-    Database::execPrepared(m_extras);
+    m_extras.bindInt(0, in.person.KAYITNO);
+    m_extras.bindText(1, Moment::fromDayAndSeconds(m_rangeStart - 10, 0).toStorageDateText());
+    m_extras.bindText(2, Moment::fromDayAndSeconds(m_rangeEnd, 0).toStorageDateText());
     while (m_extras.next())
-        in.extraPayments.push_back({SqlValue::toMoment(m_extras.value(0)).dayNumber(),
-                                    SqlValue::toMoney(m_extras.value(1)), SqlValue::toInt(m_extras.value(2))});
-    m_extras.finish();
+        in.extraPayments.push_back({m_extras.moment(0).dayNumber(), m_extras.money(1), m_extras.toInt(2)});
 }
 
 std::optional<AyarlarRecord> TimesheetLoader::settingsRecord(int no)

@@ -3,9 +3,9 @@
 #include "store/PeriodTableNames.h"
 #include "timesheet/PersonInputs.h"
 #include "timesheet/RunInputs.h"
+#include "timesheet/SqliteStatement.h"
 
 #include <QHash>
-#include <QSqlQuery>
 
 #include <cstdint>
 #include <memory>
@@ -42,11 +42,11 @@ private:
     PeriodTableNames m_names;
     std::int64_t m_rangeStart;
     std::int64_t m_rangeEnd;
-    QSqlQuery m_person;
-    QSqlQuery m_punchesBefore;
-    QSqlQuery m_punches;
-    QSqlQuery m_leaves;
-    QSqlQuery m_extras;
+    SqliteStatement m_person;
+    SqliteStatement m_punchesBefore;
+    SqliteStatement m_punches;
+    SqliteStatement m_leaves;
+    SqliteStatement m_extras;
     QHash<int, std::optional<AyarlarRecord>> m_settings;
     QHash<int, std::shared_ptr<const CalendarPlan>> m_calendars;
 };

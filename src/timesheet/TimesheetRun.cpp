@@ -8,7 +8,16 @@
 #include "timesheet/ResultTableWriter.h"
 #include "timesheet/TimesheetLoader.h"
 
+#include <QElapsedTimer>
+
 #include <memory>
+
+namespace {
+// Persons are committed together until this much time has passed, so the
+// cost of syncing the file is paid a few times a second instead of once per
+// person, and other workstations still get the tables between batches.
+constexpr qint64 BatchMilliseconds = 250;
+} // namespace
 
 TimesheetRun::TimesheetRun(const ProgramSettings &settings)
     : m_dataFile(settings.dataFile())
@@ -49,6 +58,9 @@ TimesheetRun::Result TimesheetRun::run(TimesheetRequest request, Progress *progr
         const RunInputs inputs = loader.loadRunInputs();
         const std::vector<std::int64_t> keys = loader.personKeys(request.selectedOnly);
         auto writer = std::make_unique<ResultTableWriter>(db, request.dailyTable, request.totalsTable);
+        auto batch = std::make_unique<Transaction>(db);
+        QElapsedTimer batchAge;
+        batchAge.start();
         for (std::size_t i = 0; i < keys.size() && !result.stopped; ++i) {
             if (cancelled()) {
                 result.stopped = true;
@@ -58,18 +70,28 @@ TimesheetRun::Result TimesheetRun::run(TimesheetRequest request, Progress *progr
             if (person) {
                 if (progress)
                     progress->setText(person->person.adSoyad());
-                Transaction tx(db);
+                // Each person is its own (nested) transaction: all its rows
+                // or none of them.
+                Transaction personTx(db);
                 PersonComputation computation(inputs, *person);
                 if (computation.run(start, end, *writer, cancelled)) {
-                    tx.commit();
+                    personTx.commit();
                     ++result.persons;
                 } else {
                     result.stopped = true;
                 }
             }
+            if (!result.stopped && batchAge.elapsed() >= BatchMilliseconds) {
+                batch->commit();
+                batch = std::make_unique<Transaction>(db);
+                batchAge.restart();
+            }
             if (progress)
                 progress->setPercent(int((i + 1) * 100 / keys.size()));
         }
+        if (!result.stopped)
+            batch->commit();
+        batch.reset();
         result.rows = writer->dailyRows();
         writer.reset();
         if (result.stopped) {

@@ -11,9 +11,10 @@ class Progress;
 struct ProgramSettings;
 
 // A timesheet run over the open period: deletes and re-creates the result
-// tables, then computes the persons one by one, each written in its own
-// transaction. It opens its own connection, so it can run on a worker
-// thread. A stopped or failed run leaves both result tables empty.
+// tables, then computes the persons one by one. Each person's rows go in as
+// one (nested) transaction; whole persons are committed together a few times
+// a second. It opens its own connection, so it can run on a worker thread.
+// A stopped or failed run leaves both result tables empty.
 class TimesheetRun
 {
 public:
