@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUdpSocket>
 
 #include <gtest/gtest.h>
@@ -525,6 +526,35 @@ TEST(ZkClientFormats, TcpTerminalGoingAwayIsReported)
     EXPECT_FALSE(zk.isConnected());
     EXPECT_FALSE(zk.refreshData());
     EXPECT_EQ(zk.lastError(), TCZKEM::NotConnected);
+}
+
+} // namespace
+
+namespace {
+
+// The way a window connects without blocking: connect on a worker thread,
+// then hand the connected driver to the window's thread for its events.
+TEST(ZkClientThreads, ConnectedOnAWorkerThenUsedOnTheMainThread)
+{
+    TermsimProcess sim({QStringLiteral("--zk"), QStringLiteral("0")});
+    ASSERT_TRUE(sim.isReady());
+    QThread *mainThread = QThread::currentThread();
+    std::unique_ptr<TCZKEM> zk;
+    bool connected = false;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        zk = std::make_unique<TCZKEM>();
+        connected = zk->connectNet(sim.host(), sim.port());
+        zk->moveToThread(mainThread);
+    }));
+    worker->start();
+    ASSERT_TRUE(worker->wait(10000));
+    ASSERT_TRUE(connected);
+
+    QSignalSpy punches(zk.get(), &TCZKEM::attTransaction);
+    ASSERT_EQ(sim.command(QStringLiteral("punch %1 25").arg(sim.port())), QStringLiteral("ok"));
+    ASSERT_TRUE(punches.wait(3000));
+    EXPECT_TRUE(zk->writeLcd(1, 0, QStringLiteral("ONAYLANDI.")));
+    EXPECT_EQ(sim.state(sim.port())[QStringLiteral("display")].toArray().at(1).toString(), QStringLiteral("ONAYLANDI."));
 }
 
 } // namespace

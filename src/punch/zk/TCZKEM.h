@@ -32,6 +32,11 @@ struct ZkPacket;
 //
 // Users are named by enrolment number, the number the person punches with.
 // The terminal's own uid numbering stays inside the driver.
+//
+// To connect without blocking a window (a terminal that is off takes the
+// connect time-out plus the reply time-outs), connect on a worker thread and
+// then moveToThread() the driver to the window's thread; its sockets go
+// along.
 class TCZKEM : public QObject
 {
     Q_OBJECT
