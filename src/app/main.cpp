@@ -1,11 +1,9 @@
-#include "app/ui/TFrmAna.h"
+#include "app/ui/StartUp.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    TFrmAna window;
-    window.showMaximized();
-    return app.exec();
+    return StartUp::run(app);
 }

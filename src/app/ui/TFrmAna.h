@@ -1,11 +1,157 @@
 #pragma once
 
-#include <QMainWindow>
+#include "app/CommandTable.h"
+#include "app/ui/ChildWindowHost.h"
+#include "app/ui/CommandWindows.h"
+#include "app/ui/TFrSec.h"
+#include "app/ui/TFrSplash.h"
 
-// The main window. A bare frame for now; its menus, tree and tool bars follow.
-class TFrmAna : public QMainWindow
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+class BackupController;
+class Clock;
+class Database;
+class DataFolderChange;
+class NavigationTree;
+class Prompter;
+class QComboBox;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QToolBar;
+class RecordNavigator;
+class RecordSource;
+struct ProgramSettings;
+
+// The main window: a maximised multi-document frame with the window menu,
+// the navigation tree, the tool bars and the clock. It completes the start-up
+// on its first show, dispatches every command, owns the shared record
+// navigator and search command, and enforces that global operations first
+// close all child windows.
+class TFrmAna : public QMainWindow, public ChildWindowHost
 {
     Q_OBJECT
 public:
-    explicit TFrmAna(QWidget *parent = nullptr);
+    TFrmAna(ProgramSettings &settings, Prompter &prompter, const Clock &clock,
+            CommandWindows windows = CommandWindows::standard(), QWidget *parent = nullptr);
+    ~TFrmAna() override;
+
+    ProgramSettings &settings() const { return m_settings; }
+    Prompter &prompter() const { return m_prompter; }
+    const Clock &clock() const { return m_clock; }
+    // The user-interface thread's connection to the tables. Throws VeskError
+    // while the tables could not be opened.
+    Database &database() const;
+    QMdiArea *mdiArea() const { return m_mdi; }
+
+    // Runs a command as the menu and the tree do; errors are shown and the
+    // main window stays.
+    void runCommand(CommandKey key);
+    bool isCommandAvailable(const CommandNode &node) const;
+
+    // Bindings of the active child window; each goes with its owner.
+    void bindRecordSource(QWidget *owner, RecordSource *source);
+    void bindSearch(QWidget *owner, std::function<void()> handler);
+    void unbind(QWidget *owner);
+
+    bool hasOpenChildWindows() const override;
+    bool closeChildWindowsFor(GlobalOperation operation) override;
+    // Closes every child window from the last to the first; false when one
+    // refused to close.
+    bool closeAllChildWindows();
+    // The single-instance window of a command, if open.
+    QMdiSubWindow *openWindowOf(CommandKey key) const;
+
+    // The options dialog's change of the data and network folders.
+    void changeDataFolders(const DataFolderChange &change);
+    // Takes the start-up splash into the registry slot "Hakkında" also uses.
+    void adoptSplash(TFrSplash *splash);
+    // A second start asked us to come to the front.
+    void bringToFront();
+
+    // The enabling rules; evaluated whenever the event loop goes idle.
+    void updateCommandStates();
+
+    // For tests and later windows.
+    QAction *commandAction(CommandKey key) const;
+    QAction *searchAction() const { return m_searchAction; }
+    QMenu *backupMenu() const { return m_backupMenu; }
+    NavigationTree *navigationTree() const { return m_tree; }
+    RecordNavigator *recordNavigator() const { return m_navigator; }
+    QComboBox *periodBox() const { return m_periodBox; }
+    QLabel *clockLabel() const { return m_clockLabel; }
+    QToolBar *toolBar(const QString &objectName) const;
+    BackupController *backup() const { return m_backup; }
+    TFrSplash *splash() const { return m_splash; }
+    TFrSec *optionsDialog() const { return m_options; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    using SlotKey = std::pair<int, int>;
+    static SlotKey slotKey(CommandKey key) { return {int(key.id), key.reportNumber}; }
+
+    void buildMenu();
+    void addMenuNodes(QMenu *menu, const QList<CommandNode> &nodes);
+    void buildToolBars();
+    void buildWindowMenu(QMenu *menu);
+    void installHiddenKeys();
+    void firstShow();
+    void prepareTables();
+    void fillPeriodList();
+    void openMonitorIfOnline();
+    void runBuiltIn(const CommandNode &node);
+    void openWindow(const CommandNode &node, const CommandWindows::Entry &entry);
+    void showOptions();
+    void showAbout();
+    void openHelp();
+    void search();
+    void tickClock();
+
+    ProgramSettings &m_settings;
+    Prompter &m_prompter;
+    const Clock &m_clock;
+    CommandWindows m_windows;
+    std::unique_ptr<Database> m_db;
+
+    QMdiArea *m_mdi = nullptr;
+    NavigationTree *m_tree = nullptr;
+    QMenu *m_backupMenu = nullptr;
+    QMenu *m_windowMenu = nullptr;
+    std::map<SlotKey, QAction *> m_actions;
+    RecordNavigator *m_navigator = nullptr;
+    QAction *m_searchAction = nullptr;
+    QAction *m_reportSaveAction = nullptr;
+    QAction *m_reportOpenAction = nullptr;
+    QAction *m_printAction = nullptr;
+    QAction *m_monitorAction = nullptr;
+    QToolBar *m_reportBar = nullptr;
+    QToolBar *m_passBar = nullptr;
+    QList<QAction *> m_passActions;
+    QComboBox *m_periodBox = nullptr;
+    QLabel *m_clockLabel = nullptr;
+    QTimer m_clockTimer;
+
+    std::map<SlotKey, QPointer<QMdiSubWindow>> m_slots;
+    QPointer<TFrSplash> m_splash;
+    QPointer<TFrSec> m_options;
+    QPointer<QWidget> m_searchOwner;
+    std::function<void()> m_searchHandler;
+    BackupController *m_backup = nullptr;
+
+    bool m_firstShowDone = false;
+    bool m_showMonitorOnActivation = false;
+    bool m_hiddenKeyW = false;
+    bool m_hiddenKeyT = false;
 };

@@ -1,0 +1,271 @@
+#include "app/ui/SqlTableRecordSource.h"
+
+#include "common/Prompter.h"
+#include "common/VeskError.h"
+
+#include <QAbstractItemDelegate>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlIndex>
+#include <QSqlQuery>
+#include <QSqlTableModel>
+
+SqlTableRecordSource::SqlTableRecordSource(QSqlTableModel *model, QAbstractItemView *view, Prompter &prompter,
+                                           QObject *parent)
+    : RecordSource(parent)
+    , m_model(model)
+    , m_view(view)
+    , m_prompter(prompter)
+    , m_deleteCaption(QStringLiteral("Silme"))
+    , m_deleteText(QStringLiteral("Kayıt silinsin mi?"))
+{
+    // Typing into a browsed record starts editing it, as the grids always did.
+    connect(m_model, &QAbstractItemModel::dataChanged, this, [this] {
+        if (m_state == State::Browse && m_model->isDirty())
+            setState(State::Edit);
+    });
+}
+
+void SqlTableRecordSource::setDeleteQuestion(const QString &caption, const QString &text)
+{
+    m_deleteCaption = caption;
+    m_deleteText = text;
+}
+
+int SqlTableRecordSource::rowCount() const
+{
+    return m_model->rowCount();
+}
+
+int SqlTableRecordSource::currentRow() const
+{
+    if (!m_view || rowCount() == 0)
+        return -1;
+    const int row = m_view->currentIndex().row();
+    return row < 0 ? 0 : row;
+}
+
+void SqlTableRecordSource::setCurrentRow(int row)
+{
+    if (!m_view || rowCount() == 0)
+        return;
+    row = qBound(0, row, rowCount() - 1);
+    const int column = qMax(0, m_view->currentIndex().column());
+    m_view->setCurrentIndex(m_model->index(row, column));
+    m_view->scrollTo(m_model->index(row, column));
+}
+
+void SqlTableRecordSource::fetchAll()
+{
+    while (m_model->canFetchMore())
+        m_model->fetchMore();
+}
+
+bool SqlTableRecordSource::isEmpty() const
+{
+    return rowCount() == 0;
+}
+
+bool SqlTableRecordSource::atStart() const
+{
+    return rowCount() == 0 || currentRow() <= 0;
+}
+
+bool SqlTableRecordSource::atEnd() const
+{
+    return rowCount() == 0 || (currentRow() >= rowCount() - 1 && !m_model->canFetchMore());
+}
+
+void SqlTableRecordSource::setState(State state)
+{
+    m_state = state;
+}
+
+void SqlTableRecordSource::postIfEditing()
+{
+    if (isEditing())
+        post();
+}
+
+void SqlTableRecordSource::first()
+{
+    postIfEditing();
+    setCurrentRow(0);
+}
+
+void SqlTableRecordSource::prior()
+{
+    postIfEditing();
+    setCurrentRow(currentRow() - 1);
+}
+
+void SqlTableRecordSource::next()
+{
+    postIfEditing();
+    const int row = currentRow();
+    if (row >= rowCount() - 1 && m_model->canFetchMore())
+        m_model->fetchMore();
+    setCurrentRow(row + 1);
+}
+
+void SqlTableRecordSource::last()
+{
+    postIfEditing();
+    fetchAll();
+    setCurrentRow(rowCount() - 1);
+}
+
+void SqlTableRecordSource::insert()
+{
+    postIfEditing();
+    const int row = qMax(0, currentRow());
+    if (!m_model->insertRow(row))
+        throw VeskError(m_model->lastError().text());
+    initNewRow(row);
+    setCurrentRow(row);
+    setState(State::Insert);
+    if (m_view)
+        m_view->edit(m_view->currentIndex());
+}
+
+void SqlTableRecordSource::edit()
+{
+    if (isEmpty() || isEditing())
+        return;
+    setState(State::Edit);
+    if (m_view)
+        m_view->edit(m_view->currentIndex());
+}
+
+bool SqlTableRecordSource::confirmDelete()
+{
+    return m_prompter.question(m_deleteCaption, m_deleteText, Prompter::Yes | Prompter::No, Prompter::No,
+                               Prompter::Icon::Warning)
+        == Prompter::Yes;
+}
+
+void SqlTableRecordSource::remove()
+{
+    if (isEmpty())
+        return;
+    if (isInserting()) {
+        cancel();
+        return;
+    }
+    if (!confirmDelete())
+        return;
+    if (isEditing())
+        cancel();
+    const int row = currentRow();
+    m_model->removeRow(row);
+    if (!m_model->submitAll()) {
+        const QString message = m_model->lastError().text();
+        m_model->revertAll();
+        throw VeskError(message);
+    }
+    setCurrentRow(row);
+}
+
+QWidget *SqlTableRecordSource::openEditor() const
+{
+    if (!m_view)
+        return nullptr;
+    QWidget *editor = QApplication::focusWidget();
+    if (!editor || !m_view->viewport()->isAncestorOf(editor))
+        return nullptr;
+    while (editor->parentWidget() != m_view->viewport())
+        editor = editor->parentWidget();
+    return editor;
+}
+
+void SqlTableRecordSource::closeOpenEditor(bool keepTyped)
+{
+    QWidget *editor = openEditor();
+    if (!editor)
+        return;
+    QAbstractItemDelegate *delegate = m_view->itemDelegateForIndex(m_view->currentIndex());
+    if (keepTyped)
+        Q_EMIT delegate->commitData(editor);
+    Q_EMIT delegate->closeEditor(editor, keepTyped ? QAbstractItemDelegate::NoHint
+                                                   : QAbstractItemDelegate::RevertModelCache);
+}
+
+QSqlRecord SqlTableRecordSource::keyOf(int row) const
+{
+    const QSqlRecord record = m_model->record(row);
+    const QSqlIndex primary = m_model->primaryKey();
+    if (primary.isEmpty())
+        return record;
+    QSqlRecord key;
+    for (int i = 0; i < primary.count(); ++i)
+        key.append(record.field(primary.fieldName(i)));
+    return key;
+}
+
+int SqlTableRecordSource::findRow(const QSqlRecord &key)
+{
+    fetchAll();
+    for (int row = 0; row < rowCount(); ++row) {
+        const QSqlRecord record = m_model->record(row);
+        bool same = true;
+        for (int i = 0; i < key.count() && same; ++i)
+            same = record.value(key.fieldName(i)) == key.value(i);
+        if (same)
+            return row;
+    }
+    return -1;
+}
+
+void SqlTableRecordSource::submit()
+{
+    if (!m_model->submitAll()) {
+        const QSqlError error = m_model->lastError();
+        throw VeskError(error.databaseText().isEmpty() ? error.text() : error.databaseText());
+    }
+}
+
+void SqlTableRecordSource::post()
+{
+    if (!isEditing())
+        return;
+    closeOpenEditor(true);
+    const int row = currentRow();
+    beforePost(row);
+    QSqlRecord key = keyOf(row);
+    const bool inserting = isInserting();
+    submit();
+    setState(State::Browse);
+    // A new row keyed by an auto-increment field learns its number only now.
+    if (inserting && key.count() == 1 && key.isNull(0)) {
+        QSqlQuery q(m_model->database());
+        if (q.exec(QStringLiteral("SELECT last_insert_rowid()")) && q.next())
+            key.setValue(0, q.value(0));
+    }
+    const int found = findRow(key);
+    setCurrentRow(found >= 0 ? found : row);
+}
+
+void SqlTableRecordSource::cancel()
+{
+    if (!isEditing())
+        return;
+    closeOpenEditor(false);
+    const int row = currentRow();
+    m_model->revertAll();
+    setState(State::Browse);
+    setCurrentRow(row);
+}
+
+void SqlTableRecordSource::refresh()
+{
+    if (isEditing())
+        return;
+    const int row = currentRow();
+    const QSqlRecord key = row >= 0 ? keyOf(row) : QSqlRecord();
+    if (!m_model->select())
+        throw VeskError(m_model->lastError().text());
+    const int found = key.isEmpty() ? -1 : findRow(key);
+    setCurrentRow(found >= 0 ? found : row);
+}

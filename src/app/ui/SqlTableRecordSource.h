@@ -1,0 +1,79 @@
+#pragma once
+
+#include "app/ui/RecordSource.h"
+
+#include <QPointer>
+#include <QSqlRecord>
+
+class Prompter;
+class QAbstractItemView;
+class QSqlTableModel;
+
+// A table model shown in a view, as the navigator's record source. Edits are
+// held in the model until "post" (or a move to another record) writes them;
+// the current record is the view's current row and is kept by key across
+// writes and refreshes. Windows adjust new rows, posts and the delete
+// question by overriding the hooks.
+class SqlTableRecordSource : public RecordSource
+{
+    Q_OBJECT
+public:
+    // The model must use QSqlTableModel::OnManualSubmit.
+    SqlTableRecordSource(QSqlTableModel *model, QAbstractItemView *view, Prompter &prompter, QObject *parent = nullptr);
+
+    QSqlTableModel *model() const { return m_model; }
+    int currentRow() const;
+    void setCurrentRow(int row);
+
+    void setDeleteQuestion(const QString &caption, const QString &text);
+
+    bool isEmpty() const override;
+    bool atStart() const override;
+    bool atEnd() const override;
+    bool isEditing() const override { return m_state != State::Browse; }
+    bool isInserting() const override { return m_state == State::Insert; }
+
+    void first() override;
+    void prior() override;
+    void next() override;
+    void last() override;
+    void insert() override;
+    void remove() override;
+    void edit() override;
+    void post() override;
+    void cancel() override;
+    void refresh() override;
+
+protected:
+    // Fills a new row before the user types into it.
+    virtual void initNewRow(int row) { Q_UNUSED(row) }
+    // Last chance to adjust a row before it is written.
+    virtual void beforePost(int row) { Q_UNUSED(row) }
+    // Asks before deleting; false cancels silently.
+    virtual bool confirmDelete();
+
+    Prompter &prompter() const { return m_prompter; }
+
+private:
+    enum class State { Browse, Edit, Insert };
+
+    int rowCount() const;
+    void fetchAll();
+    // The grid editor open on the current cell, if any.
+    QWidget *openEditor() const;
+    // Closes it, writing what was typed into the model or dropping it.
+    void closeOpenEditor(bool keepTyped);
+    void postIfEditing();
+    // Writes pending edits; throws VeskError with the engine's message.
+    void submit();
+    QSqlRecord keyOf(int row) const;
+    int findRow(const QSqlRecord &key);
+    void setState(State state);
+
+    QSqlTableModel *m_model;
+    QPointer<QAbstractItemView> m_view;
+    Prompter &m_prompter;
+    State m_state = State::Browse;
+    QString m_deleteCaption;
+    QString m_deleteText;
+};

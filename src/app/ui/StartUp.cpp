@@ -1,0 +1,92 @@
+#include "app/ui/StartUp.h"
+
+#include "app/LogIn.h"
+#include "app/ProgramSettings.h"
+#include "app/SingleInstance.h"
+#include "app/ui/MessageBoxPrompter.h"
+#include "app/ui/TFrSifreMain.h"
+#include "app/ui/TFrSplash.h"
+#include "app/ui/TFrmAna.h"
+#include "common/Clock.h"
+#include "common/TurkishLocale.h"
+#include "common/VeskError.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QLocale>
+#include <QMessageBox>
+#include <QScreen>
+
+namespace StartUp {
+
+namespace {
+
+ProgramFolder homeFrom(const QApplication &app)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("VESK personel devam kontrol programı."));
+    parser.addHelpOption();
+    parser.addOption(QCommandLineOption(QStringLiteral("home"), QStringLiteral("Program klasörü (VESK_HOME yerine)."),
+                                        QStringLiteral("DIR")));
+    parser.process(app);
+    const ProgramFolder folder = ProgramFolder::resolve(parser.value(QStringLiteral("home")));
+    if (!QDir().mkpath(folder.path()))
+        throw VeskError(QStringLiteral("Program klasörü oluşturulamadı: %1").arg(folder.path()));
+    return folder;
+}
+
+int runChecked(QApplication &app)
+{
+    const QString title = TurkishLocale::applicationTitle();
+    const ProgramFolder folder = homeFrom(app);
+
+    SingleInstance instance(SingleInstance::keyFor(title, folder.path()));
+    if (!instance.claim()) {
+        instance.activateRunning();
+        return 0;
+    }
+
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    ProgramSettings settings = ProgramSettings::forHome(folder);
+
+    if (LogIn::isRequired(settings) && !TFrSifreMain::logIn(settings))
+        return 0;
+
+    auto *splash = new TFrSplash(TFrSplash::Mode::StartUp);
+    splash->centre();
+    splash->show();
+    splash->activateWindow();
+    // One pass so the splash is painted before the tables are prepared.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+
+    MessageBoxPrompter prompter;
+    TFrmAna window(settings, prompter, Clock::system());
+    prompter.setOwner(&window);
+    window.adoptSplash(splash);
+    QObject::connect(&instance, &SingleInstance::activationRequested, &window, &TFrmAna::bringToFront);
+    // Without a window manager "maximised" means nothing; start screen-sized.
+    if (const QScreen *screen = window.screen())
+        window.setGeometry(screen->availableGeometry());
+    window.showMaximized();
+    splash->raise();
+    return app.exec();
+}
+
+} // namespace
+
+int run(QApplication &app)
+{
+    app.setApplicationName(QStringLiteral("vesk"));
+    app.setApplicationVersion(QStringLiteral(VESK_VERSION));
+    try {
+        return runChecked(app);
+    } catch (const std::exception &e) {
+        const auto *vesk = dynamic_cast<const VeskError *>(&e);
+        QMessageBox::critical(nullptr, TurkishLocale::applicationTitle(),
+                              vesk ? vesk->message() : QString::fromUtf8(e.what()));
+        return 1;
+    }
+}
+
+} // namespace StartUp

@@ -1,0 +1,67 @@
+#include "app/ui/TFrSec.h"
+
+#include "app/ui/FolderChooser.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+TFrSec::TFrSec(Prompter &prompter, QWidget *parent)
+    : QDialog(parent)
+    , m_prompter(prompter)
+    , m_data(new QLineEdit(this))
+    , m_net(new QLineEdit(this))
+    , m_ok(new QPushButton(QStringLiteral("Tamam"), this))
+{
+    setWindowTitle(QStringLiteral("Seçenekler"));
+    setMinimumWidth(520);
+    auto *grid = new QGridLayout;
+    int row = 0;
+    for (auto [caption, edit] : {std::pair{QStringLiteral("Verilerin Depolandığı Dizin"), m_data},
+                                 std::pair{QStringLiteral("Ağ Dosyası Dizini:"), m_net}}) {
+        auto *browse = new QToolButton(this);
+        browse->setText(QStringLiteral("..."));
+        connect(browse, &QToolButton::clicked, this, [this, field = edit] { chooseFolder(field); });
+        grid->addWidget(new QLabel(caption, this), row, 0, 1, 2);
+        grid->addWidget(edit, row + 1, 0);
+        grid->addWidget(browse, row + 1, 1);
+        row += 2;
+    }
+    auto *cancel = new QPushButton(QStringLiteral("Vazgeç"), this);
+    m_ok->setDefault(true);
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_ok);
+    buttons->addWidget(cancel);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(buttons);
+}
+
+void TFrSec::setFolders(const QString &dataFolder, const QString &netFolder)
+{
+    m_data->setText(dataFolder);
+    m_net->setText(netFolder);
+}
+
+QString TFrSec::dataFolder() const
+{
+    return m_data->text();
+}
+
+QString TFrSec::netFolder() const
+{
+    return m_net->text();
+}
+
+void TFrSec::chooseFolder(QLineEdit *edit)
+{
+    const QString folder = FolderChooser::choose(m_prompter, windowTitle(), edit->text(), QStringLiteral("VeriTabanı"));
+    if (!folder.isEmpty())
+        edit->setText(folder);
+}
