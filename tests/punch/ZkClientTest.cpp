@@ -374,6 +374,18 @@ TEST_P(ZkClientTest, SilentTerminalTimesOutAndEndsTheSession)
     EXPECT_EQ(other.lastError(), TCZKEM::Timeout);
 }
 
+TEST_P(ZkClientTest, IdleSessionNoticesATerminalThatStopsAnswering)
+{
+    TCZKEM zk;
+    connectClient(zk);
+    QSignalSpy gone(&zk, &TCZKEM::disconnected);
+    zk.setKeepAliveInterval(100);
+    EXPECT_FALSE(gone.wait(600)); // answered: the session stays
+    ASSERT_EQ(sim(QStringLiteral("silent %1 on")), QStringLiteral("ok"));
+    ASSERT_TRUE(gone.wait(3000));
+    EXPECT_FALSE(zk.isConnected());
+}
+
 TEST_P(ZkClientTest, HostilePacketsAreIgnored)
 {
     TCZKEM zk;

@@ -60,10 +60,13 @@ QByteArray withoutTrailingZeros(const QByteArray &bytes)
 TCZKEM::TCZKEM(QObject *parent)
     : QObject(parent)
     , m_connection(this)
+    , m_keepAlive(this)
     , m_clock(&Clock::system())
 {
     connect(&m_connection, &ZkConnection::eventReceived, this, &TCZKEM::onEvent);
     connect(&m_connection, &ZkConnection::peerClosed, this, &TCZKEM::sessionLost);
+    m_keepAlive.setInterval(30000);
+    connect(&m_keepAlive, &QTimer::timeout, this, &TCZKEM::keepAlive);
 }
 
 TCZKEM::~TCZKEM()
@@ -82,6 +85,27 @@ void TCZKEM::setTimeouts(int connectMs, int replyMs, int attempts)
     m_connectTimeoutMs = std::max(1, connectMs);
     m_connection.setReplyTimeout(std::max(1, replyMs));
     m_connection.setAttempts(attempts);
+}
+
+void TCZKEM::setKeepAliveInterval(int ms)
+{
+    m_keepAlive.stop();
+    m_keepAlive.setInterval(std::max(0, ms));
+    if (m_connected && ms > 0)
+        m_keepAlive.start();
+}
+
+void TCZKEM::keepAlive()
+{
+    if (!m_connected)
+        return;
+    if (m_connection.probePending() && ++m_missedProbes >= 3) {
+        sessionLost();
+        return;
+    }
+    if (!m_connection.probePending())
+        m_missedProbes = 0;
+    m_connection.probe(CmdGetTime);
 }
 
 void TCZKEM::setAccTimeZone(int index, int zone)
@@ -146,6 +170,9 @@ bool TCZKEM::openSession(ZkConnection::Transport transport, const QString &ip, q
     ZkBytes::putU32(mask, DefaultEventMask);
     m_connection.request(CmdRegEvent, mask);
 
+    m_missedProbes = 0;
+    if (m_keepAlive.interval() > 0)
+        m_keepAlive.start();
     succeed();
     emit connected();
     return true;
@@ -177,6 +204,7 @@ void TCZKEM::disconnectDevice()
         return;
     if (m_refreshPending)
         m_connection.request(CmdRefreshData);
+    m_keepAlive.stop();
     m_connection.request(CmdExit);
     m_connection.close();
     m_connected = false;
@@ -199,6 +227,7 @@ void TCZKEM::sessionLost()
 {
     if (!m_connected)
         return;
+    m_keepAlive.stop();
     m_connection.close();
     m_connected = false;
     m_users.clear();

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <array>
 #include <optional>
@@ -80,6 +81,10 @@ public:
     void setTextEncoding(const QByteArray &encodingName) { m_encoding = encodingName; }
     // Where setDeviceTime() takes "now" from.
     void setClock(const Clock *clock) { m_clock = clock; }
+    // While connected and idle, the terminal is asked the time this often;
+    // three questions in a row without an answer end the session
+    // (disconnected()). Needs the owning thread's event loop; 0 turns it off.
+    void setKeepAliveInterval(int ms);
 
     // --- connection ---
     bool connectNet(const QString &ip, int port);
@@ -207,8 +212,11 @@ private:
     QByteArray encodeText(const QString &text) const;
 
     void onEvent(const ZkPacket &packet);
+    void keepAlive();
 
     ZkConnection m_connection;
+    QTimer m_keepAlive;
+    int m_missedProbes = 0;
     Transport m_transport = Transport::Auto;
     int m_connectTimeoutMs = 3000;
     int m_machineNumber = 1;

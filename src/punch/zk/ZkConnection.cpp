@@ -37,6 +37,7 @@ bool ZkConnection::open(Transport transport, const QString &host, quint16 port, 
     m_sessionId = 0;
     m_replyId = 0;
     m_answers.clear();
+    m_probePending = false;
     return m_transport->open(host, port, connectTimeoutMs);
 }
 
@@ -85,6 +86,15 @@ void ZkConnection::post(quint16 command, quint16 replyId, QByteArrayView data)
 {
     if (isOpen())
         send(command, replyId, data);
+}
+
+void ZkConnection::probe(quint16 command)
+{
+    if (!isOpen())
+        return;
+    m_probeReplyId = nextReplyId();
+    m_probePending = true;
+    send(command, m_probeReplyId, {});
 }
 
 std::optional<ZkPacket> ZkConnection::request(quint16 command, QByteArrayView data)
@@ -150,6 +160,10 @@ void ZkConnection::intake()
             send(AckOk, packet.replyId, {});
             if (m_events.size() < MaxQueuedEvents)
                 m_events.append(packet);
+            continue;
+        }
+        if (m_probePending && packet.replyId == m_probeReplyId) {
+            m_probePending = false;
             continue;
         }
         if (m_answers.size() < MaxQueuedAnswers)

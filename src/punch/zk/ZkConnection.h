@@ -50,6 +50,10 @@ public:
     std::optional<ZkBulkAssembler> requestBulk(quint16 command, QByteArrayView data, qint64 maxSize);
     // Sends a packet without waiting for anything.
     void post(quint16 command, quint16 replyId, QByteArrayView data = {});
+    // Sends a request without waiting; its answer is only noted. Used to
+    // tell whether an idle terminal is still there.
+    void probe(quint16 command);
+    bool probePending() const { return m_probePending; }
 
     quint32 readChunkSize() const;
 
@@ -82,4 +86,6 @@ private:
     QList<ZkPacket> m_answers;
     QList<ZkPacket> m_events;
     bool m_flushScheduled = false;
+    bool m_probePending = false;
+    quint16 m_probeReplyId = 0;
 };
