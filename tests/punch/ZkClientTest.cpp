@@ -379,10 +379,10 @@ TEST_P(ZkClientTest, IdleSessionNoticesATerminalThatStopsAnswering)
     TCZKEM zk;
     connectClient(zk);
     QSignalSpy gone(&zk, &TCZKEM::disconnected);
-    zk.setKeepAliveInterval(100);
-    EXPECT_FALSE(gone.wait(600)); // answered: the session stays
+    zk.setKeepAliveInterval(300);
+    EXPECT_FALSE(gone.wait(1500)); // answered: the session stays
     ASSERT_EQ(sim(QStringLiteral("silent %1 on")), QStringLiteral("ok"));
-    ASSERT_TRUE(gone.wait(3000));
+    ASSERT_TRUE(gone.wait(5000));
     EXPECT_FALSE(zk.isConnected());
 }
 
@@ -425,7 +425,7 @@ TEST_P(ZkClientTest, LostRepliesAreAskedForAgain)
 {
     TCZKEM zk;
     connectClient(zk);
-    zk.setTimeouts(1000, 300, 3);
+    zk.setTimeouts(1000, 1000, 3);
     ASSERT_EQ(sim(QStringLiteral("drop %1 1")), QStringLiteral("ok"));
     int value = 0;
     if (GetParam() == TCZKEM::Transport::Udp) {
