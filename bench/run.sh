@@ -22,3 +22,26 @@ timesheet_section() {
     done
 }
 timesheet_section
+
+# --- Terminal log download ----------------------------------------------------
+# 100,000 punches in a simulated ZK terminal, read through TCZKEM over TCP
+# and UDP, each record matched to its user's card as the download does.
+punch_section() {
+    echo "== Terminal kayıt aktarımı (100.000 kayıt) =="
+    local dir="$scratch/punch"
+    "$build/bench_punch_zk_download" make-data "$dir" 100000
+    mkfifo "$dir/control"
+    "$build/vesk-termsim" --zk 0 --users "$dir/users.csv" --log "$dir/log.csv" <"$dir/control" >"$dir/ready" &
+    local sim=$!
+    exec 9>"$dir/control" # holds the simulator's input open
+    for _ in $(seq 300); do
+        [ -s "$dir/ready" ] && break
+        sleep 0.1
+    done
+    local address
+    address=$(head -1 "$dir/ready" | cut -d' ' -f2)
+    "$build/bench_punch_zk_download" "${address%:*}" "${address##*:}"
+    exec 9>&- # closing its input ends the simulator
+    wait "$sim"
+}
+punch_section
