@@ -45,13 +45,13 @@ struct Span
     int start;
     int end;
 };
-Span spanOf(int shift, bool saturdayHalf)
+Span spanOf(int shift)
 {
     switch (shift) {
     case Evening: return {16 * 60, 24 * 60};
     case Night: return {22 * 60, 30 * 60};
-    case Morning: return saturdayHalf ? Span{6 * 60, 11 * 60} : Span{6 * 60, 14 * 60};
-    default: return {8 * 60, 17 * 60};
+    case Morning: return {6 * 60, 14 * 60};
+    default: return {8 * 60, 18 * 60};
     }
 }
 } // namespace
@@ -146,14 +146,15 @@ void DemoSite::writeShifts()
     const QString zero = t("00:00");
     // No, name, shift, meal, contractual holiday, tolerances, half Saturday,
     // half-holiday length, premium windows, options.
-    m_db.exec(sql, {Day, QStringLiteral("Gündüz"), t("08:00"), t("17:00"), t("12:00"), t("13:00"), 6, 15, 5, 5, 15,
-                    zero, zero, zero, zero, t("04:00"), zero, zero, 0, zero, zero, 0, 4 + 16});
+    // A five-day week of 45 hours: Saturday is the contractual holiday.
+    m_db.exec(sql, {Day, QStringLiteral("Gündüz"), t("08:00"), t("18:00"), t("12:00"), t("13:00"), 6, 15, 5, 5, 15,
+                    zero, zero, zero, zero, t("05:00"), zero, zero, 0, zero, zero, 0, 4 + 16});
     m_db.exec(sql, {Evening, QStringLiteral("Akşam"), t("16:00"), t("00:00"), t("20:00"), t("20:30"), 0, 10, 5, 5,
                     10, zero, zero, zero, zero, t("04:00"), zero, zero, 0, t("22:00"), t("00:00"), 25, 16});
     m_db.exec(sql, {Night, QStringLiteral("Gece"), t("22:00"), t("06:00"), t("02:00"), t("02:30"), 0, 10, 5, 5, 10,
                     zero, zero, zero, zero, t("04:00"), t("00:00"), t("06:00"), 50, zero, zero, 0, 1 + 16});
     m_db.exec(sql, {Morning, QStringLiteral("Sabah"), t("06:00"), t("14:00"), t("10:00"), t("10:30"), 0, 10, 5, 5,
-                    10, t("06:00"), t("11:00"), zero, zero, t("04:00"), zero, zero, 0, zero, zero, 0, 16 + 128});
+                    10, zero, zero, zero, zero, t("04:00"), zero, zero, 0, zero, zero, 0, 16 + 128});
 }
 
 void DemoSite::writeHolidays()
@@ -328,8 +329,7 @@ int DemoSite::plannedShift(const Person &p, const QDate &day, bool *halfDay)
 void DemoSite::dayPunches(const Person &p, const QDate &day, int shift, bool halfDay, bool lastDay,
                           std::vector<Punch> &out)
 {
-    const bool saturdayHalf = shift == Morning && day.dayOfWeek() == 6;
-    Span span = spanOf(shift, saturdayHalf);
+    Span span = spanOf(shift);
     if (halfDay)
         span.end = 13 * 60;
     const QDateTime base(day, QTime(0, 0));

@@ -13,9 +13,9 @@
 
 class Database;
 
-// A realistic, deterministic synthetic site: departments, four shifts (day,
-// morning, evening, a night shift crossing midnight) with tolerances, meal
-// tiers and premium windows, two settings records, the Turkish holidays of
+// A realistic, deterministic synthetic site: departments, four shifts (a
+// five-day 45-hour day shift, morning, evening, a night shift crossing
+// midnight) with tolerances, meal tiers and premium windows, two settings records, the Turkish holidays of
 // the range, leave types of every kind, a rotating work calendar, and persons
 // with one to four shifts whose punches carry the noise of a real month
 // (early and late arrivals, overtime with approvals, lunch punches, hand
