@@ -31,6 +31,15 @@ void pair(S &s, const char *in, const char *out, int onay = 0, int mesai = 0)
     s.punch(out, onay, mesai);
 }
 
+// Saturday is a half working day 08:00-13:00 instead of the contractual holiday.
+void halfSaturday(S &s)
+{
+    Grup &g = s.shift(1);
+    g.Tatil1 = 0;
+    g.CmtsBasMes = S::time("08:00");
+    g.CmtsBitMes = S::time("13:00");
+}
+
 void nightShift(S &s)
 {
     s.person.person.MESAI = {2, 0, 0, 0};
@@ -219,6 +228,25 @@ const std::vector<DayCase> &cases()
          "2024-03-05",
          {{.Cal = 540, .Normal = 480, .Yemek = 60, .SSK = 1, .GunTip = Pair, .GunTip2 = Working},
           {.SSK = 1, .GunTip = Missing, .GunTip2 = 512}}},
+
+        // Half-day Saturday schedule.
+        {"HalfSaturdayScheduleWorked",
+         [](S &s) {
+             halfSaturday(s);
+             pair(s, "2024-03-09 07:55", "2024-03-09 13:04");
+         },
+         "2024-03-09", {{.Cal = 300, .Normal = 300, .SSK = 1, .GunTip = Pair, .GunTip2 = Working}}},
+        {"HalfSaturdayOvertimeTakesMealTiers",
+         [](S &s) {
+             halfSaturday(s);
+             s.shift(1).FMYmkSure = {120, 0, 0};
+             s.shift(1).FMYmkKes = {30, 0, 0};
+             pair(s, "2024-03-09 08:00", "2024-03-09 15:00");
+         },
+         "2024-03-09",
+         {{.Cal = 420, .Normal = 300, .Yemek = 30, .Fazla1 = 90, .SSK = 1, .GunTip = Pair, .GunTip2 = Working}}},
+        {"HalfSaturdayAbsentOwesTheHalfDay", [](S &s) { halfSaturday(s); }, "2024-03-09",
+         {{.Eksik = 300, .DevGun = 1, .GunTip = 4, .GunTip2 = 128}}},
 
         // Rest day, contractual holiday, public holidays.
         {"ContractualHolidayWorked", [](S &s) { pair(s, "2024-03-09 08:00", "2024-03-09 12:00"); }, "2024-03-09",
