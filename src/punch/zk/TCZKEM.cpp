@@ -8,10 +8,9 @@
 #include "punch/zk/ZkEvent.h"
 #include "punch/zk/ZkPacket.h"
 #include "punch/zk/ZkProtocol.h"
+#include "punch/zk/ZkTableReader.h"
 #include "punch/zk/ZkTime.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
 
 using namespace ZkProtocol;
 
@@ -62,6 +61,7 @@ TCZKEM::TCZKEM(QObject *parent)
     , m_connection(this)
     , m_keepAlive(this)
     , m_clock(&Clock::system())
+    , m_converter(m_users)
 {
     connect(&m_connection, &ZkConnection::eventReceived, this, &TCZKEM::onEvent);
     connect(&m_connection, &ZkConnection::peerClosed, this, &TCZKEM::sessionLost);
@@ -386,106 +386,31 @@ bool TCZKEM::getOption(const QString &name, QString &value)
         return m_lastError == Refused ? fail(NoData) : false;
     const QByteArray text = ZkBytes::fixedString(reply->data, 0, reply->data.size());
     const qsizetype eq = text.indexOf('=');
-    value = decodeText(eq < 0 ? QByteArray() : text.sliced(eq + 1));
+    value = m_converter.decodeText(eq < 0 ? QByteArray() : text.sliced(eq + 1));
     return succeed();
 }
 
-// --- bulk tables ---------------------------------------------------------------
-
 std::optional<QByteArray> TCZKEM::readTable(quint16 innerCommand, quint32 table)
 {
-    QByteArray request;
-    ZkBytes::putU8(request, 1);
-    ZkBytes::putU16(request, innerCommand);
-    ZkBytes::putU32(request, table);
-    ZkBytes::putU32(request, 0);
     if (!ensureConnected())
         return std::nullopt;
-    auto reply = m_connection.request(CmdPrepareBuffer, request);
-    if (!reply) {
+    ZkTableReader reader(m_connection);
+    auto records = reader.read(innerCommand, table);
+    switch (reader.failure()) {
+    case ZkTableReader::Failure::None:
+        succeed();
+        return records;
+    case ZkTableReader::Failure::Silent:
         silenceEndsSession();
-        return std::nullopt;
-    }
-    QByteArray dataset;
-    if (reply->command == CmdData) {
-        dataset = reply->data; // small table, sent whole
-    } else if (reply->command == AckOk && reply->data.size() >= 5) {
-        const quint32 size = ZkBytes::u32(reply->data, 1);
-        auto buffered = readBuffered(size);
-        m_connection.request(CmdFreeData);
-        if (!buffered)
-            return std::nullopt;
-        dataset = std::move(*buffered);
-    } else if (reply->command == AckUnknown) {
-        // Older firmware: the direct read of the table.
-        QByteArray legacy;
-        if (innerCommand != CmdAttLogRrq)
-            ZkBytes::putU8(legacy, quint8(table));
-        const quint16 command = innerCommand == CmdAttLogRrq ? CmdAttLogRrq
-                                : table == FctUser           ? CmdUserTempRrq
-                                                             : CmdDbRrq;
-        auto answer = m_connection.requestBulk(command, legacy, MaxDatasetSize);
-        if (!answer) {
-            silenceEndsSession();
-            return std::nullopt;
-        }
-        if (answer->state() != ZkBulkAssembler::State::Done) {
-            if (answer->failureCode() == AckError) {
-                succeed();
-                return QByteArray(); // the old read's answer for an empty table
-            }
-            fail(BadReply);
-            return std::nullopt;
-        }
-        dataset = answer->data();
-    } else if (reply->command == AckError) {
-        succeed();
-        return QByteArray(); // an empty table
-    } else if (reply->command == AckUnauth) {
+        break;
+    case ZkTableReader::Failure::Unauthorized:
         fail(WrongCommKey);
-        return std::nullopt;
-    } else {
+        break;
+    case ZkTableReader::Failure::BadReply:
         fail(BadReply);
-        return std::nullopt;
+        break;
     }
-    if (dataset.isEmpty()) {
-        succeed();
-        return QByteArray();
-    }
-    const auto records = ZkDataset::records(dataset);
-    if (!records) {
-        fail(BadReply);
-        return std::nullopt;
-    }
-    succeed();
-    return records->toByteArray();
-}
-
-std::optional<QByteArray> TCZKEM::readBuffered(quint32 size)
-{
-    if (qint64(size) > MaxDatasetSize) {
-        fail(BadReply);
-        return std::nullopt;
-    }
-    QByteArray out;
-    const quint32 chunk = m_connection.readChunkSize();
-    for (quint32 offset = 0; offset < size; offset += chunk) {
-        const quint32 length = std::min(chunk, size - offset);
-        QByteArray request;
-        ZkBytes::putU32(request, offset);
-        ZkBytes::putU32(request, length);
-        auto answer = m_connection.requestBulk(CmdReadBuffer, request, length);
-        if (!answer) {
-            silenceEndsSession();
-            return std::nullopt;
-        }
-        if (answer->state() != ZkBulkAssembler::State::Done || quint32(answer->data().size()) != length) {
-            fail(BadReply);
-            return std::nullopt;
-        }
-        out.append(answer->data());
-    }
-    return out;
+    return std::nullopt;
 }
 
 // --- attendance log ------------------------------------------------------------
@@ -550,7 +475,7 @@ std::optional<QList<TerminalLogRecord>> TCZKEM::readAllLogs()
         QList<TerminalLogRecord> out;
         out.reserve(punches.size());
         for (const ZkAttendance &punch : punches)
-            out.append(toLogRecord(punch));
+            out.append(m_converter.logRecord(punch));
         succeed();
         return out;
     }
@@ -635,7 +560,7 @@ bool TCZKEM::getUserInfo(qint64 enrolment, QString &name, QString &password, int
     const ZkUser *user = findUser(enrolment);
     if (!user)
         return m_users.isLoaded() ? fail(NoData) : false;
-    const ZkUserInfo info = toUserInfo(*user);
+    const ZkUserInfo info = m_converter.userInfo(*user);
     name = info.name;
     password = info.password;
     privilege = info.privilege;
@@ -660,8 +585,8 @@ bool TCZKEM::setUserInfo(qint64 enrolment, const QString &name, const QString &p
         user.userId = QByteArray::number(enrolment);
     }
     user.privilege = ZkUser::privilegeByte(privilege, enabled);
-    user.name = encodeText(name);
-    user.password = encodeText(password);
+    user.name = m_converter.encodeText(name);
+    user.password = m_converter.encodeText(password);
     user.card = m_cardNumber;
     if (m_accGroup)
         user.group = quint8(*m_accGroup);
@@ -747,7 +672,7 @@ bool TCZKEM::getAllUserInfo(qint64 &enrolment, QString &name, QString &password,
 {
     if (m_userCursor >= m_userIteration.size())
         return fail(NoData);
-    const ZkUserInfo info = toUserInfo(m_userIteration.at(m_userCursor++));
+    const ZkUserInfo info = m_converter.userInfo(m_userIteration.at(m_userCursor++));
     enrolment = info.enrolment;
     name = info.name;
     password = info.password;
@@ -765,7 +690,7 @@ std::optional<QList<ZkUserInfo>> TCZKEM::readAllUsers()
     const QList<ZkUser> users = m_users.users();
     out.reserve(users.size());
     for (const ZkUser &user : users)
-        out.append(toUserInfo(user));
+        out.append(m_converter.userInfo(user));
     return out;
 }
 
@@ -926,7 +851,7 @@ bool TCZKEM::writeLcd(int row, int column, const QString &text)
     ZkBytes::putU8(data, quint8(row));
     ZkBytes::putU8(data, quint8(column));
     ZkBytes::putU8(data, 0);
-    data.append(encodeText(text));
+    data.append(m_converter.encodeText(text));
     return simpleCall(CmdWriteLcd, data);
 }
 
@@ -944,63 +869,6 @@ bool TCZKEM::playVoiceByIndex(int index)
     return simpleCall(CmdTestVoice, data);
 }
 
-// --- conversions ---------------------------------------------------------------
-
-qint64 TCZKEM::enrolmentOf(const QByteArray &userId) const
-{
-    bool ok = false;
-    const qint64 n = userId.trimmed().toLongLong(&ok);
-    return ok ? n : 0;
-}
-
-qint64 TCZKEM::enrolmentOfUid(quint16 uid) const
-{
-    // Old units report the uid only; without the user table the uid is the
-    // best guess (those units number users by it).
-    const ZkUser *user = m_users.byUid(uid);
-    return user ? enrolmentOf(user->userId) : qint64(uid);
-}
-
-TerminalLogRecord TCZKEM::toLogRecord(const ZkAttendance &punch) const
-{
-    TerminalLogRecord r;
-    r.enrolment = punch.userId.isEmpty() ? enrolmentOfUid(punch.uid) : enrolmentOf(punch.userId);
-    r.verifyMode = punch.verifyType;
-    r.inOutMode = punch.state & 0x0F;
-    r.year = punch.time.year;
-    r.month = punch.time.month;
-    r.day = punch.time.day;
-    r.hour = punch.time.hour;
-    r.minute = punch.time.minute;
-    r.second = punch.time.second;
-    r.workCode = int(punch.workCode);
-    return r;
-}
-
-ZkUserInfo TCZKEM::toUserInfo(const ZkUser &user) const
-{
-    ZkUserInfo info;
-    info.enrolment = enrolmentOf(user.userId);
-    info.name = decodeText(user.name);
-    info.password = decodeText(user.password);
-    info.privilege = user.level();
-    info.enabled = user.enabled();
-    info.cardNumber = user.card;
-    return info;
-}
-
-QString TCZKEM::decodeText(const QByteArray &bytes) const
-{
-    QStringDecoder decoder(m_encoding.constData());
-    return decoder.isValid() ? decoder(bytes) : QString::fromUtf8(bytes);
-}
-
-QByteArray TCZKEM::encodeText(const QString &text) const
-{
-    QStringEncoder encoder(m_encoding.constData());
-    return encoder.isValid() ? encoder(text) : text.toUtf8();
-}
-
 // --- events --------------------------------------------------------------------
 
 void TCZKEM::onEvent(const ZkPacket &packet)
@@ -1011,10 +879,10 @@ void TCZKEM::onEvent(const ZkPacket &packet)
     switch (event->flag) {
     case EfAttLog:
         for (const ZkAttendance &punch : event->attendance)
-            emit attTransaction(toLogRecord(punch));
+            emit attTransaction(m_converter.logRecord(punch));
         break;
     case EfVerify:
-        emit verify(event->verifiedUid < 0 ? -1 : enrolmentOfUid(quint16(event->verifiedUid)));
+        emit verify(event->verifiedUid < 0 ? -1 : m_converter.enrolmentOfUid(quint16(event->verifiedUid)));
         break;
     case EfHidNum:
         emit hidNum(event->card);
@@ -1024,7 +892,7 @@ void TCZKEM::onEvent(const ZkPacket &packet)
         break;
     case EfEnrollFinger: {
         const qint64 enrolment =
-            event->enrollUserId.isEmpty() ? enrolmentOfUid(event->enrollUid) : enrolmentOf(event->enrollUserId);
+            event->enrollUserId.isEmpty() ? m_converter.enrolmentOfUid(event->enrollUid) : ZkRecordConverter::enrolmentOf(event->enrollUserId);
         emit enrollFinger(event->enrollResult, enrolment, event->enrolledFinger, event->templateSize);
         break;
     }

@@ -2,6 +2,7 @@
 
 #include "punch/TerminalLogRecord.h"
 #include "punch/zk/ZkConnection.h"
+#include "punch/zk/ZkRecordConverter.h"
 #include "punch/zk/ZkUser.h"
 #include "punch/zk/ZkUserDirectory.h"
 #include "punch/zk/ZkUserInfo.h"
@@ -78,7 +79,7 @@ public:
     void setTimeouts(int connectMs, int replyMs, int attempts);
     // How texts (names, passwords, display rows) are encoded on the
     // terminal; UTF-8 unless set.
-    void setTextEncoding(const QByteArray &encodingName) { m_encoding = encodingName; }
+    void setTextEncoding(const QByteArray &encodingName) { m_converter.setTextEncoding(encodingName); }
     // Where setDeviceTime() takes "now" from.
     void setClock(const Clock *clock) { m_clock = clock; }
     // While connected and idle, the terminal is asked the time this often;
@@ -196,7 +197,6 @@ private:
     // The record bytes of a whole table, through the buffered read with the
     // old direct read as fallback.
     std::optional<QByteArray> readTable(quint16 innerCommand, quint32 table);
-    std::optional<QByteArray> readBuffered(quint32 size);
     bool loadUsers();
     bool ensureUsers();
     int userRecordSize();
@@ -204,12 +204,6 @@ private:
     bool writeUser(const ZkUser &user);
     bool uploadBuffer(const QByteArray &data);
 
-    TerminalLogRecord toLogRecord(const ZkAttendance &punch) const;
-    qint64 enrolmentOf(const QByteArray &userId) const;
-    qint64 enrolmentOfUid(quint16 uid) const;
-    ZkUserInfo toUserInfo(const ZkUser &user) const;
-    QString decodeText(const QByteArray &bytes) const;
-    QByteArray encodeText(const QString &text) const;
 
     void onEvent(const ZkPacket &packet);
     void keepAlive();
@@ -221,13 +215,13 @@ private:
     int m_connectTimeoutMs = 3000;
     int m_machineNumber = 1;
     quint32 m_commKey = 0;
-    QByteArray m_encoding = QByteArrayLiteral("UTF-8");
     const Clock *m_clock;
     bool m_connected = false;
     bool m_refreshPending = false;
     int m_lastError = Ok;
 
     ZkUserDirectory m_users;
+    ZkRecordConverter m_converter;
     int m_userRecordSize = 0;
     QList<ZkUser> m_userIteration;
     qsizetype m_userCursor = 0;
