@@ -66,7 +66,7 @@ QString TermsimApp::start(const TermsimOptions &options, QStringList &readyLines
         quint16 port = 0;
         if (spec.family == QStringLiteral("zk")) {
             t->zk = std::make_unique<ZkSimServer>(*t->state, spec.commKey);
-            t->zk->device().setFormat(*ZkSimDevice::formatFromName(spec.format));
+            t->zk->device().setFormat(*ZkSimTables::formatFromName(spec.format));
             listenError = t->zk->listen(options.listenAddress, spec.port);
             port = t->zk->port();
         } else if (spec.family == QStringLiteral("face")) {
@@ -183,7 +183,7 @@ QString TermsimApp::command(const QString &line)
         return ok();
     }
     if (verb == QStringLiteral("format") && w.size() == 3) {
-        const auto format = ZkSimDevice::formatFromName(w[2]);
+        const auto format = ZkSimTables::formatFromName(w[2]);
         if (!format)
             return error(QStringLiteral("format is tft, bw or bw8"));
         zk.setFormat(*format);

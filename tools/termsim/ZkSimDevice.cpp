@@ -1,6 +1,7 @@
 #include "ZkSimDevice.h"
 
 #include "SimTerminal.h"
+#include "ZkSimTables.h"
 
 #include "punch/zk/ZkAttendance.h"
 #include "punch/zk/ZkBytes.h"
@@ -34,53 +35,8 @@ ZkSimDevice::ZkSimDevice(SimTerminal &terminal, quint32 commKey, Sender sender, 
     , m_terminal(terminal)
     , m_commKey(commKey)
     , m_send(std::move(sender))
+    , m_tables(terminal)
 {
-}
-
-std::optional<ZkSimDevice::Format> ZkSimDevice::formatFromName(const QString &name)
-{
-    if (name == QStringLiteral("tft"))
-        return Format::Tft;
-    if (name == QStringLiteral("bw"))
-        return Format::Bw;
-    if (name == QStringLiteral("bw8"))
-        return Format::BwOld;
-    return std::nullopt;
-}
-
-int ZkSimDevice::userRecordSize() const
-{
-    return m_format == Format::Tft ? ZkUser::LongSize : ZkUser::ShortSize;
-}
-
-int ZkSimDevice::attendanceRecordSize() const
-{
-    switch (m_format) {
-    case Format::Tft: return ZkAttendance::LongSize;
-    case Format::Bw: return ZkAttendance::ExtendedSize;
-    case Format::BwOld: return ZkAttendance::OldSize;
-    }
-    return ZkAttendance::LongSize;
-}
-
-int ZkSimDevice::punchEventForm() const
-{
-    switch (m_format) {
-    case Format::Tft: return 32;
-    case Format::Bw: return 12;
-    case Format::BwOld: return 10;
-    }
-    return 32;
-}
-
-QByteArray ZkSimDevice::encodeText(const QString &text) const
-{
-    return text.toUtf8();
-}
-
-QString ZkSimDevice::decodeText(const QByteArray &bytes) const
-{
-    return QString::fromUtf8(bytes);
 }
 
 // --- sessions ------------------------------------------------------------------
@@ -236,7 +192,7 @@ void ZkSimDevice::handle(const QString &peer, Session &session, const ZkPacket &
         return;
     case CmdOptionsRrq: {
         const QByteArray name = ZkBytes::fixedString(d, 0, d.size());
-        const QByteArray value = option(name);
+        const QByteArray value = m_tables.option(name);
         if (value.isNull())
             error();
         else
@@ -253,7 +209,7 @@ void ZkSimDevice::handle(const QString &peer, Session &session, const ZkPacket &
         ok(QByteArray(1, char(1)));
         return;
     case CmdGetFreeSizes:
-        ok(freeSizes());
+        ok(m_tables.freeSizes());
         return;
     case CmdGetTime: {
         QByteArray t;
@@ -274,7 +230,7 @@ void ZkSimDevice::handle(const QString &peer, Session &session, const ZkPacket &
     case CmdPrepareBuffer: {
         if (d.size() < 7)
             return error();
-        const auto data = table(ZkBytes::u16(d, 1), ZkBytes::u32(d, 3));
+        const auto data = m_tables.table(ZkBytes::u16(d, 1), ZkBytes::u32(d, 3));
         if (!data)
             return error();
         if (data->size() <= UdpDataChunk) {
@@ -325,7 +281,7 @@ void ZkSimDevice::handle(const QString &peer, Session &session, const ZkPacket &
         quint32 parameter = 0;
         if (request.command != CmdAttLogRrq)
             parameter = d.isEmpty() ? quint32(FctUser) : quint32(ZkBytes::u8(d, 0));
-        const auto data = table(request.command, parameter);
+        const auto data = m_tables.table(request.command, parameter);
         if (!data || data->size() <= 4)
             return error(); // the old read says "empty" with an error
         sendBulk(peer, session, rid, *data);
@@ -440,7 +396,7 @@ void ZkSimDevice::handle(const QString &peer, Session &session, const ZkPacket &
     case CmdWriteLcd:
         if (d.size() < 3)
             return error();
-        m_terminal.writeDisplay(ZkBytes::u8(d, 0), ZkBytes::u8(d, 1), decodeText(d.sliced(3)));
+        m_terminal.writeDisplay(ZkBytes::u8(d, 0), ZkBytes::u8(d, 1), m_tables.decodeText(d.sliced(3)));
         ok();
         return;
     case CmdTestVoice:
@@ -462,160 +418,11 @@ void ZkSimDevice::handle(const QString &peer, Session &session, const ZkPacket &
     }
 }
 
-QByteArray ZkSimDevice::option(const QByteArray &name) const
-{
-    const bool tft = m_format == Format::Tft;
-    if (name == "~SerialNumber")
-        return QByteArrayLiteral("VSK") + QByteArray::number(m_terminal.port()).rightJustified(7, '0');
-    if (name == "~DeviceName")
-        return tft ? QByteArrayLiteral("iClock560") : QByteArrayLiteral("U160");
-    if (name == "~Platform")
-        return tft ? QByteArrayLiteral("ZEM560_TFT") : QByteArrayLiteral("ZEM510");
-    if (name == "~OS")
-        return QByteArrayLiteral("1");
-    if (name == "~ZKFPVersion")
-        return QByteArrayLiteral("10");
-    if (name == "ZKFaceVersion")
-        return QByteArrayLiteral("0");
-    if (name == "~ExtendFmt")
-        return m_format == Format::Bw ? QByteArrayLiteral("1") : QByteArrayLiteral("0");
-    if (name == "~UserExtFmt")
-        return tft ? QByteArrayLiteral("1") : QByteArrayLiteral("0");
-    if (name == "~PIN2Width")
-        return QByteArrayLiteral("9");
-    if (name == "MAC")
-        return QByteArrayLiteral("00:17:61:") + QByteArray::number(m_terminal.port() % 100).rightJustified(2, '0')
-            + QByteArrayLiteral(":00:01");
-    if (name == "IPAddress")
-        return QByteArrayLiteral("127.0.0.1");
-    if (name == "NetMask")
-        return QByteArrayLiteral("255.0.0.0");
-    if (name == "GATEIPAddress")
-        return QByteArrayLiteral("0.0.0.0");
-    if (name == "WorkCode" || name == "FaceFunOn" || name == "CompatOldFirmware" || name == "~SSR")
-        return QByteArrayLiteral("0");
-    if (name == "~OEMVendor")
-        return QByteArrayLiteral("VESK");
-    return QByteArray(); // null: unknown option
-}
-
-QByteArray ZkSimDevice::freeSizes() const
-{
-    const QList<SimUser> users = m_terminal.users();
-    int admins = 0;
-    int passwords = 0;
-    for (const SimUser &u : users) {
-        admins += u.privilege > 0 ? 1 : 0;
-        passwords += u.password.isEmpty() ? 0 : 1;
-    }
-    const int templates = m_terminal.templateCount();
-    quint32 sizes[23] = {};
-    sizes[4] = quint32(users.size());
-    sizes[6] = quint32(templates);
-    sizes[8] = quint32(m_terminal.log().size());
-    sizes[12] = quint32(admins);
-    sizes[13] = quint32(passwords);
-    sizes[14] = 3000;
-    sizes[15] = 10000;
-    sizes[16] = 500000;
-    sizes[17] = quint32(std::max(0, 3000 - templates));
-    sizes[18] = quint32(std::max<qsizetype>(0, 10000 - users.size()));
-    sizes[19] = quint32(std::max<qsizetype>(0, 500000 - m_terminal.log().size()));
-    QByteArray out;
-    for (quint32 s : sizes)
-        ZkBytes::putU32(out, s);
-    return out;
-}
-
-ZkUser ZkSimDevice::toZkUser(const SimUser &u) const
-{
-    ZkUser z;
-    z.uid = u.uid;
-    z.privilege = ZkUser::privilegeByte(u.privilege, u.enabled);
-    z.password = encodeText(u.password);
-    z.name = encodeText(u.name);
-    z.card = u.card;
-    z.group = u.group;
-    z.timeZoneFlag = u.timeZoneFlag;
-    z.timeZones = u.timeZones;
-    z.userId = QByteArray::number(u.enrolment);
-    return z;
-}
-
-ZkAttendance ZkSimDevice::toZkAttendance(const SimPunch &punch) const
-{
-    ZkAttendance a;
-    const SimUser *u = m_terminal.findUser(punch.enrolment);
-    a.uid = u ? u->uid : quint16(punch.enrolment);
-    a.userId = QByteArray::number(punch.enrolment);
-    a.verifyType = quint8(punch.verifyMode);
-    a.state = quint8(punch.inOutMode);
-    a.time = ZkTime::fromDateTime(punch.time);
-    a.workCode = quint32(punch.workCode);
-    return a;
-}
-
-QByteArray ZkSimDevice::usersTable() const
-{
-    QByteArray records;
-    const int width = userRecordSize();
-    for (const SimUser &u : m_terminal.users())
-        records.append(toZkUser(u).encode(width));
-    return ZkDataset::frame(records);
-}
-
-QByteArray ZkSimDevice::attendanceTable() const
-{
-    QByteArray records;
-    const int width = attendanceRecordSize();
-    records.reserve(m_terminal.log().size() * width);
-    for (const SimPunch &p : m_terminal.log())
-        records.append(toZkAttendance(p).encode(width));
-    return ZkDataset::frame(records);
-}
-
-QByteArray ZkSimDevice::templatesTable() const
-{
-    QByteArray records;
-    for (const SimUser &u : m_terminal.users()) {
-        for (auto it = u.fingers.cbegin(); it != u.fingers.cend(); ++it) {
-            ZkTemplate t;
-            t.uid = u.uid;
-            t.finger = quint8(it.key());
-            t.data = it.value();
-            records.append(t.encodeEntry());
-        }
-    }
-    return ZkDataset::frame(records);
-}
-
-std::optional<QByteArray> ZkSimDevice::table(quint16 innerCommand, quint32 parameter) const
-{
-    switch (innerCommand) {
-    case CmdAttLogRrq:
-        return attendanceTable();
-    case CmdUserTempRrq:
-        return parameter == FctUser ? std::optional(usersTable()) : std::nullopt;
-    case CmdDbRrq:
-        if (parameter == FctFingerTmp)
-            return templatesTable();
-        if (parameter == FctUser)
-            return usersTable();
-        if (parameter == FctAttLog)
-            return attendanceTable();
-        return std::nullopt;
-    case 34: // operation log: kept empty
-        return ZkDataset::frame({});
-    default:
-        return std::nullopt;
-    }
-}
-
 bool ZkSimDevice::writeUser(const QByteArray &record)
 {
-    if (record.size() != userRecordSize())
+    if (record.size() != m_tables.userRecordSize())
         return false; // the terminal takes its own width only
-    const ZkUser z = ZkUser::decode(record, userRecordSize());
+    const ZkUser z = ZkUser::decode(record, m_tables.userRecordSize());
     bool ok = false;
     const qint64 enrolment = z.userId.toLongLong(&ok);
     if (!ok || enrolment <= 0 || z.uid == 0)
@@ -631,8 +438,8 @@ bool ZkSimDevice::writeUser(const QByteArray &record)
         user.fingers = same->fingers;
     user.enrolment = enrolment;
     user.uid = z.uid;
-    user.name = decodeText(z.name);
-    user.password = decodeText(z.password);
+    user.name = m_tables.decodeText(z.name);
+    user.password = m_tables.decodeText(z.password);
     user.card = z.card;
     user.privilege = z.level();
     user.enabled = z.enabled();
@@ -681,7 +488,7 @@ void ZkSimDevice::startEnroll(const QString &peer, Session &session, const ZkPac
     }
     const QByteArray dummy = QByteArrayLiteral("SS21") + QByteArray::number(enrolment).rightJustified(10, '0')
         + QByteArray(48, char(0x5A + finger));
-    const QByteArray userId = m_format == Format::Tft ? QByteArray::number(enrolment) : QByteArray();
+    const QByteArray userId = m_tables.format() == Format::Tft ? QByteArray::number(enrolment) : QByteArray();
     events.append(ZkEvent::enrollFinger(quint16(result), quint16(dummy.size()), user->uid, userId, quint8(finger)));
     QPointer<ZkSimDevice> self(this);
     for (qsizetype i = 0; i < events.size(); ++i) {
@@ -717,7 +524,7 @@ void ZkSimDevice::punch(qint64 enrolment, int verifyMode, int inOutMode, const Q
     p.inOutMode = inOutMode;
     p.time = time.isValid() ? time : m_terminal.now();
     m_terminal.appendPunch(p);
-    pushEvent(EfAttLog, ZkEvent::attLog(toZkAttendance(p), punchEventForm()));
+    pushEvent(EfAttLog, ZkEvent::attLog(m_tables.toZkAttendance(p), m_tables.punchEventForm()));
 }
 
 bool ZkSimDevice::verify(qint64 enrolment)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SimPunch.h"
+#include "ZkSimTables.h"
 
 #include "punch/zk/ZkPacket.h"
 
@@ -27,18 +28,14 @@ class ZkSimDevice : public QObject
     Q_OBJECT
 
 public:
-    // Record widths: colour screen (72-byte users, 40-byte records, 32-byte
-    // punch events) or black-and-white (28-byte users, 16- or 8-byte records,
-    // 12- or 10-byte punch events).
-    enum class Format { Tft, Bw, BwOld };
+    using Format = ZkSimTables::Format;
 
     using Sender = std::function<void(const QString &peer, const ZkPacket &packet, bool tcp)>;
 
     ZkSimDevice(SimTerminal &terminal, quint32 commKey, Sender sender, QObject *parent = nullptr);
 
-    void setFormat(Format format) { m_format = format; }
-    Format format() const { return m_format; }
-    static std::optional<Format> formatFromName(const QString &name);
+    void setFormat(Format format) { m_tables.setFormat(format); }
+    Format format() const { return m_tables.format(); }
 
     // A packet from `peer` ("udp:host:port" or "tcp:N").
     void receive(const QString &peer, bool tcp, const ZkPacket &packet);
@@ -78,27 +75,13 @@ private:
     void sendBulk(const QString &peer, Session &session, quint16 replyId, const QByteArray &data);
     void pushEvent(quint32 flag, const ZkPacket &event);
 
-    QByteArray option(const QByteArray &name) const;
-    QByteArray freeSizes() const;
-    QByteArray usersTable() const;
-    QByteArray attendanceTable() const;
-    QByteArray templatesTable() const;
-    std::optional<QByteArray> table(quint16 innerCommand, quint32 parameter) const;
-
     bool writeUser(const QByteArray &record);
     void startEnroll(const QString &peer, Session &session, const ZkPacket &request);
-    ZkUser toZkUser(const SimUser &user) const;
-    ZkAttendance toZkAttendance(const SimPunch &punch) const;
-    int userRecordSize() const;
-    int attendanceRecordSize() const;
-    int punchEventForm() const;
-    QByteArray encodeText(const QString &text) const;
-    QString decodeText(const QByteArray &bytes) const;
 
     SimTerminal &m_terminal;
     quint32 m_commKey;
     Sender m_send;
-    Format m_format = Format::Tft;
+    ZkSimTables m_tables;
     QHash<QString, Session> m_sessions;
     quint16 m_nextSessionId = 0x1234;
     int m_nextEnrollResult = 0;
