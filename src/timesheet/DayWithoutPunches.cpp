@@ -170,7 +170,7 @@ void DayWithoutPunches::absentDay(Day &d)
             r.DevGun = 0;
             if (type.Denklestir)
                 r.DenkIzinSaat = f;
-            countLeave(found, f, r.IzinGun);
+            m_leave.countLeave(type, f, r.IzinGun);
         }
     }
     if (m_s.weekday == 6 && m_s.working.hasSaturdaySchedule())
@@ -188,17 +188,7 @@ void DayWithoutPunches::turnIntoLeaveDay(Day &d, const LeaveRules::Found &leave)
     r.IzinGun = 1;
     if (r.SSK > 0)
         d.wage.izin = leave.minutes;
-    countLeave(leave, leave.minutes, 1);
-}
-
-void DayWithoutPunches::countLeave(const LeaveRules::Found &leave, int minutes, int days)
-{
-    // Leave totals by type count only from the range start on.
-    const int tip = leave.type->Tip;
-    if (m_s.beforeRange() || tip < 1 || tip > 5)
-        return;
-    m_s.periodTotals.IzinSaatTip[tip] += minutes;
-    m_s.periodTotals.IzinGunTip[tip] += days;
+    m_leave.countLeave(*leave.type, leave.minutes, 1);
 }
 
 void DayWithoutPunches::takeIntoDayTotals(const Day &d)

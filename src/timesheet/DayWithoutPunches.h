@@ -35,7 +35,6 @@ private:
     // A leave covering the whole shift of a holiday or rest day whose type
     // does not keep that kind makes the day a leave day.
     void turnIntoLeaveDay(Day &d, const LeaveRules::Found &leave);
-    void countLeave(const LeaveRules::Found &leave, int minutes, int days);
     void takeIntoDayTotals(const Day &d);
 
     PersonRunState &m_s;

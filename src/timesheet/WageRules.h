@@ -3,19 +3,21 @@
 #include "timesheet/Hareket.h"
 #include "timesheet/SonucRow.h"
 #include "timesheet/TopSonucRow.h"
+#include "timesheet/WageRates.h"
 
 #include <array>
 
 struct PersonRunState;
+struct Izin1;
 
 // Minutes and money: the person's hourly rates, the wage minutes of a pair
 // with the day's extra payments and the one-day limit, and the wage columns
 // of rows and of the totals row.
 //
-// Not yet: rates, wage minutes, extra payments and the one-day limit come
-// with the wage rules. Until then every wage column is 0, no extra payment
-// is read and no minutes are carried to the contractual holiday by the
-// one-day limit.
+// Worked rows and the totals row turn minutes into money in floating point
+// (rate × minutes / 60, then rounded to four decimals); rows without
+// punches multiply the minutes by the rate already rounded to money and
+// truncate, so the two can differ in the last decimal.
 class WageRules
 {
 public:
@@ -31,6 +33,7 @@ public:
     explicit WageRules(PersonRunState &state) : m_s(state) {}
 
     void computeRates();
+    const WageRates &rates() const { return m_rates; }
     // After the pair's time values: wage minutes, extra payments of the day,
     // the one-day limit (on ordinary days and public holidays) and the
     // minutes it carries to the contractual holiday.
@@ -45,5 +48,10 @@ public:
     void totalsWages(TopSonucRow &row) const;
 
 private:
+    bool paidLeave(int leaveTypeNo) const;
+    void extraPayments(Hareket &pair) const;
+    void oneDayLimit(Hareket &pair);
+
     PersonRunState &m_s;
+    WageRates m_rates;
 };

@@ -28,6 +28,13 @@ QString differences(const SonucRow &row, const ExpectedRow &want)
     check("Tatil1Gun", row.Tatil1Gun, want.Tatil1Gun);
     check("SSK", row.SSK, want.SSK);
     check("DevGun", row.DevGun, want.DevGun);
+    check("GirisIzin", row.GirisIzin, want.GirisIzin);
+    check("GirisIzinTip", row.GirisIzinTip, want.GirisIzinTip);
+    check("CikisIzin", row.CikisIzin, want.CikisIzin);
+    check("CikisIzinTip", row.CikisIzinTip, want.CikisIzinTip);
+    check("IzinGun", row.IzinGun, want.IzinGun);
+    check("DenkIzinSaat", row.DenkIzinSaat, want.DenkIzinSaat);
+    check("GUNTIP3", row.GUNTIP3, want.GUNTIP3);
     check("GunTip", row.GunTip, want.GunTip);
     check("GunTip2", row.GunTip2, want.GunTip2);
     check("Grup", row.Grup, want.Grup);

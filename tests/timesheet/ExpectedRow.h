@@ -29,6 +29,13 @@ struct ExpectedRow
     int Tatil1Gun = 0;
     int SSK = 0;
     int DevGun = 0;
+    int GirisIzin = 0;
+    int GirisIzinTip = 0;
+    int CikisIzin = 0;
+    int CikisIzinTip = 0;
+    int IzinGun = 0;
+    int DenkIzinSaat = 0;
+    int GUNTIP3 = 0;
     int GunTip = 0;
     int GunTip2 = 0;
     int Grup = 1;

@@ -98,10 +98,41 @@ void TimesheetScenario::calendarDay(const char *date, int tip, int grup)
     m_calendar->set(dayOf(date), CalendarPlan::Day{tip, grup});
 }
 
+Izin1 &TimesheetScenario::leaveType(int no)
+{
+    for (Izin1 &t : m_leaveTypes)
+        if (t.No == no)
+            return t;
+    Izin1 t;
+    t.No = no;
+    m_leaveTypes.push_back(t);
+    return m_leaveTypes.back();
+}
+
+void TimesheetScenario::leave(const char *from, const char *to, int izin)
+{
+    person.leaves.push_back(PersonInputs::LeaveRecord{at(from), at(to), izin});
+    std::sort(person.leaves.begin(), person.leaves.end(), [](const auto &a, const auto &b) {
+        return a.BAS != b.BAS ? a.BAS < b.BAS : a.SON < b.SON;
+    });
+}
+
+void TimesheetScenario::extraPayment(const char *date, const char *amount, int tur)
+{
+    Money tutar;
+    Money::fromText(QString::fromLatin1(amount), &tutar);
+    // Date order, then entry order, as the payments are read.
+    const std::int64_t day = dayOf(date);
+    const auto after = std::upper_bound(person.extraPayments.begin(), person.extraPayments.end(), day,
+                                        [](std::int64_t d, const ExtraPayment &p) { return d < p.day; });
+    person.extraPayments.insert(after, ExtraPayment{day, tutar, tur});
+}
+
 RunInputs TimesheetScenario::runInputs() const
 {
     RunInputs run;
     run.shifts = ShiftList(m_shifts);
+    run.leaveTypes = LeaveTypeList(m_leaveTypes);
     for (const auto &[day, tip] : m_holidays)
         run.holidays.set(day, tip);
     return run;

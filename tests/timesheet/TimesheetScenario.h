@@ -42,6 +42,9 @@ public:
     void punch(const char *dateTime, int onay = 0, int mesai = 0, int duz = 0);
     void holiday(const char *date, int tip) { m_holidays.emplace_back(dayOf(date), tip); }
     void calendarDay(const char *date, int tip, int grup);
+    Izin1 &leaveType(int no); // adds an all-zero type when missing
+    void leave(const char *from, const char *to, int izin);
+    void extraPayment(const char *date, const char *amount, int tur);
 
     PersonInputs person;
 
@@ -56,4 +59,5 @@ private:
     std::vector<Grup> m_shifts;
     std::vector<std::pair<std::int64_t, int>> m_holidays;
     std::shared_ptr<CalendarPlan> m_calendar;
+    std::vector<Izin1> m_leaveTypes;
 };
