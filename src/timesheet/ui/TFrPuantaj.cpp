@@ -1,0 +1,271 @@
+#include "timesheet/ui/TFrPuantaj.h"
+
+#include "app/ProgramSettings.h"
+#include "common/Prompter.h"
+#include "common/VeskError.h"
+#include "timesheet/PersonSelectionList.h"
+#include "timesheet/ui/PersonSelectionDialog.h"
+#include "timesheet/ui/TFrKaydet.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace {
+const QString Caption = QStringLiteral("Puantaj");
+
+QDateEdit *newDateEdit(const QDate &date, QWidget *parent)
+{
+    auto *edit = new QDateEdit(date, parent);
+    edit->setCalendarPopup(true);
+    edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    return edit;
+}
+
+// Kept for the layout of the form; the computation does not use them.
+QTimeEdit *newHiddenTimeEdit(const QTime &time, QWidget *parent)
+{
+    auto *edit = new QTimeEdit(time, parent);
+    edit->setDisplayFormat(QStringLiteral("HH:mm"));
+    edit->setVisible(false);
+    return edit;
+}
+} // namespace
+
+QString TFrPuantaj::stopQuestion()
+{
+    return QStringLiteral("İşlem durdurulacak! Emin misiniz?");
+}
+
+QString TFrPuantaj::completedMessage()
+{
+    return QStringLiteral("Puantaj İşlemi Tamamlandı.");
+}
+
+QString TFrPuantaj::stoppedMessage()
+{
+    return QStringLiteral("Puantaj İşlemi durduruldu...");
+}
+
+TFrPuantaj::TFrPuantaj(Database &db, ProgramSettings &settings, Prompter &prompter, QWidget *parent)
+    : QDialog(parent)
+    , m_db(db)
+    , m_settings(settings)
+    , m_prompter(prompter)
+{
+    setWindowTitle(QStringLiteral("Puantaj "));
+
+    m_from = newDateEdit(m_settings.rapBaslangic.date(), this);
+    m_to = newDateEdit(m_settings.rapBitis.date(), this);
+    m_fromTime = newHiddenTimeEdit(QTime(0, 0), this);
+    m_toTime = newHiddenTimeEdit(QTime(23, 59), this);
+    m_selectedOnly = new QCheckBox(QStringLiteral("Seçilenlerin puantajı yapılsın"), this);
+    m_selectedOnly->setChecked(m_settings.secilenler);
+    m_select = new QPushButton(QStringLiteral("&Seç"), this);
+    m_start = new QPushButton(QStringLiteral("&Başlat"), this);
+    m_start->setDefault(true);
+    m_save = new QPushButton(QStringLiteral("&Kaydet"), this);
+    m_progressBar = new QProgressBar(this);
+    m_progressBar->setRange(0, 100);
+    m_progressBar->setValue(0);
+    m_person = new QLabel(this);
+    m_message = new QLabel(this);
+
+    auto *dates = new QFormLayout;
+    auto *fromRow = new QHBoxLayout;
+    fromRow->addWidget(m_from);
+    fromRow->addWidget(m_fromTime);
+    auto *toRow = new QHBoxLayout;
+    toRow->addWidget(m_to);
+    toRow->addWidget(m_toTime);
+    dates->addRow(QStringLiteral("Başlangıç :"), fromRow);
+    dates->addRow(QStringLiteral("Bitiş :"), toRow);
+    auto *selection = new QHBoxLayout;
+    selection->addWidget(m_selectedOnly);
+    selection->addWidget(m_select);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_start);
+    buttons->addWidget(m_save);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(dates);
+    layout->addLayout(selection);
+    layout->addWidget(m_progressBar);
+    layout->addWidget(m_person);
+    layout->addWidget(m_message);
+    layout->addLayout(buttons);
+
+    connect(m_selectedOnly, &QCheckBox::clicked, this, &TFrPuantaj::selectionSwitchClicked);
+    connect(m_select, &QPushButton::clicked, this, &TFrPuantaj::chooseSelection);
+    connect(m_start, &QPushButton::clicked, this, &TFrPuantaj::start);
+    connect(m_save, &QPushButton::clicked, this, &TFrPuantaj::openPeriodSave);
+    connect(&m_progress, &Progress::percentChanged, m_progressBar, &QProgressBar::setValue);
+    connect(&m_progress, &Progress::textChanged, m_person, &QLabel::setText);
+    connect(&m_watcher, &QFutureWatcher<Outcome>::finished, this, &TFrPuantaj::runEnded);
+
+    applySelectionRule();
+}
+
+TFrPuantaj::~TFrPuantaj()
+{
+    // The worker uses this window's progress: it must end first.
+    if (m_running) {
+        m_progress.requestCancel();
+        m_watcher.waitForFinished();
+    }
+}
+
+void TFrPuantaj::setResultTables(const QString &dailyTable, const QString &totalsTable)
+{
+    m_tables.dailyTable = dailyTable;
+    m_tables.totalsTable = totalsTable;
+}
+
+void TFrPuantaj::setSelectedOnly(bool selectedOnly, bool storeSetting)
+{
+    m_storeSelectionSetting = storeSetting;
+    m_selectedOnly->setChecked(selectedOnly);
+    applySelectionRule();
+}
+
+int TFrPuantaj::selectionCount()
+{
+    try {
+        return PersonSelectionList(m_db).count();
+    } catch (const VeskError &e) {
+        m_prompter.error(Caption, e.message());
+        return 0;
+    }
+}
+
+void TFrPuantaj::applySelectionRule()
+{
+    const bool selectedOnly = m_selectedOnly->isChecked();
+    m_select->setEnabled(selectedOnly);
+    m_start->setEnabled(!selectedOnly || selectionCount() > 0);
+}
+
+void TFrPuantaj::selectionSwitchClicked(bool checked)
+{
+    if (m_storeSelectionSetting)
+        m_settings.secilenler = checked;
+    applySelectionRule();
+}
+
+void TFrPuantaj::chooseSelection()
+{
+    try {
+        PersonSelectionDialog dialog(m_db, m_settings.tableNames, m_prompter, this);
+        if (dialog.exec() == QDialog::Accepted)
+            dialog.applyChanges();
+    } catch (const VeskError &e) {
+        m_prompter.error(Caption, e.message());
+    }
+    m_start->setEnabled(selectionCount() > 0);
+}
+
+void TFrPuantaj::openPeriodSave()
+{
+    try {
+        TFrKaydet dialog(m_db, m_settings, m_prompter, this);
+        dialog.exec();
+    } catch (const VeskError &e) {
+        m_prompter.error(Caption, e.message());
+    }
+}
+
+void TFrPuantaj::setControlsEnabled(bool enabled)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{m_selectedOnly, m_select, m_start, m_save, m_from, m_to,
+                                                       m_fromTime, m_toTime})
+        w->setEnabled(enabled);
+}
+
+void TFrPuantaj::start()
+{
+    if (m_running)
+        return;
+    m_request = m_tables;
+    m_request.from = m_from->date();
+    m_request.to = m_to->date();
+    m_request.selectedOnly = m_selectedOnly->isChecked();
+    const QString rangeError = m_request.rangeError();
+    if (!rangeError.isEmpty()) {
+        m_prompter.warning(Caption, rangeError);
+        return;
+    }
+
+    m_message->setText(QStringLiteral("Durdurmak için ESC ..."));
+    setControlsEnabled(false);
+    setCursor(Qt::WaitCursor);
+    m_progress.reset();
+    m_running = true;
+    // The run opens its own connection on the worker thread.
+    TimesheetRun run(m_settings);
+    const TimesheetRequest request = m_request;
+    Progress *progress = &m_progress;
+    m_watcher.setFuture(QtConcurrent::run([run, request, progress]() mutable {
+        Outcome outcome;
+        try {
+            outcome.result = run.run(request, progress);
+        } catch (const VeskError &e) {
+            outcome.error = e.message();
+        } catch (const std::exception &e) {
+            outcome.error = QString::fromLocal8Bit(e.what());
+        }
+        return outcome;
+    }));
+}
+
+void TFrPuantaj::reject()
+{
+    if (m_running) {
+        askToStop();
+        return;
+    }
+    QDialog::reject();
+}
+
+void TFrPuantaj::askToStop()
+{
+    const Prompter::Button answer =
+        m_prompter.question(Caption, stopQuestion(), Prompter::Yes | Prompter::No, Prompter::Yes, Prompter::Icon::Warning);
+    // The run may have ended while the question was open.
+    if (answer != Prompter::Yes || !m_running)
+        return;
+    m_progress.requestCancel();
+    m_message->setText(stoppedMessage());
+}
+
+void TFrPuantaj::runEnded()
+{
+    const Outcome outcome = m_watcher.result();
+    m_running = false;
+    m_progressBar->setValue(0);
+    m_person->clear();
+    // The range is what the reports read, stopped or not.
+    m_settings.rapBaslangic = Moment::fromDate(m_request.from);
+    m_settings.rapBitis = Moment::fromDate(m_request.to);
+    setControlsEnabled(true);
+    applySelectionRule();
+    unsetCursor();
+    try {
+        SaveSettings(m_settings);
+    } catch (const VeskError &e) {
+        m_prompter.error(Caption, e.message());
+    }
+    if (!outcome.error.isEmpty()) {
+        m_message->clear();
+        m_prompter.error(Caption, outcome.error);
+    } else {
+        m_message->setText(outcome.result.stopped ? stoppedMessage() : completedMessage());
+    }
+    Q_EMIT runFinished(outcome.result.stopped);
+}
