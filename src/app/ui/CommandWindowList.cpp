@@ -1,5 +1,8 @@
 #include "app/ui/CommandWindows.h"
 
+#include "app/ui/TFrmAna.h"
+#include "timesheet/ui/TFrPuantaj.h"
+
 // Windows are added here as they arrive, one line each, e.g.
 //   windows.add(CommandId::Cihazlar, InstanceRule::Single,
 //               [](TFrmAna &main, const CommandNode &) { return new TFrCihaz(main); });
@@ -10,5 +13,8 @@
 CommandWindows CommandWindows::standard()
 {
     CommandWindows windows;
+    windows.add(CommandId::Puantaj, InstanceRule::Modal, [](TFrmAna &main, const CommandNode &) {
+        return new TFrPuantaj(main.database(), main.settings(), main.prompter(), &main);
+    });
     return windows;
 }

@@ -1,4 +1,5 @@
 #include "app/ProgramSettings.h"
+#include "app/ui/TFrmAna.h"
 #include "common/Prompter.h"
 #include "store/Database.h"
 #include "support/TempHome.h"
@@ -338,6 +339,28 @@ private Q_SLOTS:
         QCOMPARE(prompter.texts(), QStringList{PeriodSave::overwriteQuestion()});
         QCOMPARE(prompter.records()[0].icon, Prompter::Icon::Warning);
         QCOMPARE(rowCount(home, PeriodSave::dailyName(2024, 3)), 3 * 7);
+    }
+
+    void theMainWindowOpensItFromPuantaj()
+    {
+        TempHome home;
+        ScriptedPrompter prompter;
+        TFrmAna main(home.settings(), prompter, home.clock());
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        const CommandKey puantaj{CommandId::Puantaj, -1};
+        QVERIFY(main.isCommandAvailable(*CommandTable::find(puantaj)));
+        bool shown = false;
+        QTimer::singleShot(0, this, [&shown] {
+            auto *window = qobject_cast<TFrPuantaj *>(QApplication::activeModalWidget());
+            QVERIFY(window);
+            shown = true;
+            QCOMPARE(window->windowTitle(), QStringLiteral("Puantaj "));
+            QTest::keyClick(window, Qt::Key_Escape); // not running: closes
+        });
+        main.runCommand(puantaj);
+        QVERIFY(shown);
+        QVERIFY(!QApplication::activeModalWidget());
     }
 
     void aRangeEndingBeforeItStartsIsRefused()
