@@ -69,7 +69,7 @@ void DeviceRow::writeTo(QSqlRecord &r) const
     r.setValue(QStringLiteral("YONETIM"), SqlValue::text(yonetim, 20));
 }
 
-QList<DeviceRow> LoadDeviceRows(Database &db, DeviceSelection selection)
+QList<DeviceRow> loadDeviceRows(Database &db, DeviceSelection selection)
 {
     // A blank text field never equals a value but does differ from one.
     QString where;

@@ -52,4 +52,4 @@ enum class DeviceSelection {
     Online,     // ONLINE and ticked
 };
 
-QList<DeviceRow> LoadDeviceRows(Database &db, DeviceSelection selection);
+QList<DeviceRow> loadDeviceRows(Database &db, DeviceSelection selection);

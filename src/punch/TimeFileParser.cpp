@@ -1,7 +1,7 @@
 #include "punch/TimeFileParser.h"
 
-#include "punch/FaceRecordLine.h"
 #include "punch/PunchFileText.h"
+#include "punch/face/FaceAnswer.h"
 
 namespace TimeFileParser {
 
@@ -34,11 +34,10 @@ PunchFile parse(QByteArrayView data)
     const qsizetype last = qMin<qsizetype>(lines.size() - 1, *count);
     file.records.reserve(last);
     for (qsizetype i = 1; i <= last; ++i) {
-        const FaceRecordLine r = FaceRecordLine::parse(lines.at(i));
         FilePunch punch;
-        if (r.complete) {
-            punch.enrolment = r.enrolment;
-            punch.time = PunchTimeText::fromFields(r.year, r.month, r.day, r.hour, r.minute);
+        if (const auto r = FaceAnswer::parseRecordLine(lines.at(i))) {
+            punch.enrolment = r->enrolment;
+            punch.time = PunchTimeText::fromFields(r->year, r->month, r->day, r->hour, r->minute);
             punch.readable = !punch.time.moment.isEmpty();
         }
         file.records.append(punch);

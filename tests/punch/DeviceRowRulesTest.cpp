@@ -78,7 +78,7 @@ TEST(DeviceRow, KindsAndSelectionsFollowTheModelAndUse)
 
     auto numbers = [&](DeviceSelection s) {
         QList<qint64> out;
-        for (const DeviceRow &r : LoadDeviceRows(db, s))
+        for (const DeviceRow &r : loadDeviceRows(db, s))
             out.append(r.no);
         return out;
     };
@@ -86,7 +86,7 @@ TEST(DeviceRow, KindsAndSelectionsFollowTheModelAndUse)
     EXPECT_EQ(numbers(DeviceSelection::FaceId), (QList<qint64>{2}));
     EXPECT_EQ(numbers(DeviceSelection::Online), (QList<qint64>{3}));
     EXPECT_EQ(numbers(DeviceSelection::All).size(), 5);
-    EXPECT_EQ(LoadDeviceRows(db, DeviceSelection::Online).first().onlinePurpose(), 1);
-    EXPECT_EQ(LoadDeviceRows(db, DeviceSelection::Operations).first().checkListText(),
+    EXPECT_EQ(loadDeviceRows(db, DeviceSelection::Online).first().onlinePurpose(), 1);
+    EXPECT_EQ(loadDeviceRows(db, DeviceSelection::Operations).first().checkListText(),
               QStringLiteral(" \" 127.0.0.1 \"   Kapı 1"));
 }

@@ -2,7 +2,6 @@
 
 #include "common/Prompter.h"
 #include "punch/AslFileParser.h"
-#include "punch/FaceRecordLine.h"
 #include "punch/PunchFileImport.h"
 #include "punch/RawPunchStore.h"
 #include "punch/TimeFileParser.h"
@@ -54,34 +53,32 @@ TEST(TimeFileParser, TheHeaderNeedsSuccessAtItsPlaceAndANumberBeforeTheLastChara
     EXPECT_FALSE(TimeFileParser::headerCount(QStringLiteral("Return(result=\"success\")")));
 }
 
-TEST(FaceRecordLine, ReadsTheFieldsByTheirMarkers)
+TEST(TimeFileParser, RecordLinesAreReadByTheirMarkersAndUnreadableOnesAreSkipped)
 {
     struct Case
     {
         QString line;
-        bool complete;
-        int year, month, day, hour, minute;
+        bool readable;
+        const char *time;
         qint64 enrolment;
     };
     const Case cases[] = {
-        {faceRecord(QStringLiteral("2011-12-05 08:30:59"), QStringLiteral("25")), true, 2011, 12, 5, 8, 30, 25},
-        {faceRecord(QStringLiteral("20x1-01-31 23:05:00"), QStringLiteral("7")), true, 2000, 1, 31, 23, 5, 7},
-        {faceRecord(QStringLiteral("2011-12-05 08:30:00"), QStringLiteral("0")), true, 2011, 12, 5, 8, 30, 0},
-        {QStringLiteral("time=\"2011-12-05 08:30:00\" no=\"25\""), false, 2011, 0, 0, 8, 30, 0},
-        {QStringLiteral("time=\"2011/12/05 08:30:00\" id=\"25\""), false, 2011, 0, 0, -1, -1, 0},
-        {faceRecord(QStringLiteral("2011-12-05 8h:30:00"), QStringLiteral("25")), false, 2011, 12, 5, -1, 30, 25},
+        {faceRecord(QStringLiteral("2011-12-05 08:30:59"), QStringLiteral("25")), true, "05.12.2011 08:30:00", 25},
+        {faceRecord(QStringLiteral("20x1-01-31 23:05:00"), QStringLiteral("7")), true, "31.01.2000 23:05:00", 7},
+        {faceRecord(QStringLiteral("2011-02-30 08:30:00"), QStringLiteral("25")), false, "", 0},
+        {QStringLiteral("time=\"2011-12-05 08:30:00\" no=\"25\""), false, "", 0},
+        {QStringLiteral("time=\"2011/12/05 08:30:00\" id=\"25\""), false, "", 0},
+        {faceRecord(QStringLiteral("2011-12-05 8h:30:00"), QStringLiteral("25")), false, "", 0},
     };
     for (const Case &c : cases) {
-        const FaceRecordLine r = FaceRecordLine::parse(c.line);
         SCOPED_TRACE(c.line.toStdString());
-        EXPECT_EQ(r.complete, c.complete);
-        EXPECT_EQ(r.year, c.year);
-        if (c.complete) {
-            EXPECT_EQ(r.month, c.month);
-            EXPECT_EQ(r.day, c.day);
-            EXPECT_EQ(r.hour, c.hour);
-            EXPECT_EQ(r.minute, c.minute);
-            EXPECT_EQ(r.enrolment, c.enrolment);
+        const PunchFile file = TimeFileParser::parse(crlfText({faceHeader(QStringLiteral("1")), c.line}));
+        ASSERT_EQ(file.records.size(), 1);
+        const FilePunch &p = file.records.first();
+        EXPECT_EQ(p.readable, c.readable);
+        if (c.readable) {
+            EXPECT_EQ(p.time.text, QString::fromLatin1(c.time));
+            EXPECT_EQ(p.enrolment, c.enrolment);
         }
     }
 }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "punch/FaceTerminalCall.h"
+#include "punch/face/HwDevComm.h"
+
+// The face library call over the network (HwDevComm).
+class HwDevCommCall : public FaceTerminalCall
+{
+public:
+    QString execute(const QString &description, const QString &command) override
+    {
+        return m_comm.execute(description, command);
+    }
+
+private:
+    HwDevComm m_comm;
+};
