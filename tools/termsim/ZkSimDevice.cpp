@@ -6,13 +6,10 @@
 #include "punch/zk/ZkAttendance.h"
 #include "punch/zk/ZkBytes.h"
 #include "punch/zk/ZkCommKey.h"
-#include "punch/zk/ZkDataset.h"
 #include "punch/zk/ZkEvent.h"
 #include "punch/zk/ZkProtocol.h"
-#include "punch/zk/ZkTemplate.h"
 #include "punch/zk/ZkUser.h"
 
-#include <QPointer>
 #include <QTimer>
 
 using namespace ZkProtocol;
@@ -490,7 +487,6 @@ void ZkSimDevice::startEnroll(const QString &peer, Session &session, const ZkPac
         + QByteArray(48, char(0x5A + finger));
     const QByteArray userId = m_tables.format() == Format::Tft ? QByteArray::number(enrolment) : QByteArray();
     events.append(ZkEvent::enrollFinger(quint16(result), quint16(dummy.size()), user->uid, userId, quint8(finger)));
-    QPointer<ZkSimDevice> self(this);
     for (qsizetype i = 0; i < events.size(); ++i) {
         const bool last = i + 1 == events.size();
         QTimer::singleShot(EnrollStepMs * int(i + 1), this, [=, this] {
