@@ -45,3 +45,15 @@ punch_section() {
     wait "$sim"
 }
 punch_section
+
+# --- Punch collection -------------------------------------------------------
+# Import of a 100,000-line ASL_ file, download of 100,000 log records from a
+# simulated terminal matched and stored end to end, and the cafeteria
+# decision latency with 20 terminals passing at once.
+collection_section() {
+    echo "== Geçiş toplama: aktarım, indirme, yemekhane kararı =="
+    "$build/bench_punch_import" 100000
+    "$build/bench_punch_download" "$build/vesk-termsim" 100000
+    "$build/bench_punch_decisions" "$build/vesk-termsim" 50
+}
+collection_section
