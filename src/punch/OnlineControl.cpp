@@ -1,5 +1,6 @@
 #include "punch/OnlineControl.h"
 
+#include "common/VeskError.h"
 #include "punch/OnlineDecisionService.h"
 #include "punch/OnlineLogStore.h"
 
@@ -47,7 +48,13 @@ void OnlineControl::start(const QList<DeviceRow> &devices)
     m_decisionThread.start();
     m_terminalThread.start();
     // The connection exists before the first pass can arrive.
-    QMetaObject::invokeMethod(m_service, &OnlineDecisionService::open, Qt::BlockingQueuedConnection);
+    bool opened = false;
+    QMetaObject::invokeMethod(m_service, &OnlineDecisionService::open, Qt::BlockingQueuedConnection, &opened);
+    if (!opened) {
+        const QString reason = m_service->lastError();
+        stop();
+        throw VeskError(QStringLiteral("Geçiş tabloları açılamadı: ") + reason);
+    }
     QMetaObject::invokeMethod(m_hub, [hub = m_hub, devices] { hub->startTerminals(devices); }, Qt::QueuedConnection);
 }
 
@@ -60,7 +67,7 @@ void OnlineControl::stop()
     QMetaObject::invokeMethod(m_hub, &OnlineTerminalHub::stopTerminals, Qt::BlockingQueuedConnection);
     m_terminalThread.quit();
     m_terminalThread.wait();
-    QMetaObject::invokeMethod(m_service, &OnlineDecisionService::close, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(m_service, &OnlineDecisionService::close, Qt::BlockingQueuedConnection);
     m_decisionThread.quit();
     m_decisionThread.wait();
     m_hub = nullptr;

@@ -28,7 +28,7 @@ bool OnlineDecisionService::open()
         return true;
     } catch (const VeskError &e) {
         close();
-        Q_EMIT failed(e.message());
+        m_lastError = e.message();
         return false;
     }
 }

@@ -25,6 +25,8 @@ public:
 
     // Opens the connection on the service's thread; false (with failed()) when it cannot.
     Q_INVOKABLE bool open();
+    // Why open() failed.
+    QString lastError() const { return m_lastError; }
     Q_INVOKABLE void close();
     Q_INVOKABLE void handle(const PassEvent &event);
 
@@ -41,4 +43,5 @@ private:
     std::unique_ptr<Database> m_db;
     std::unique_ptr<PassDecider> m_decider;
     std::unique_ptr<PassStore> m_store;
+    QString m_lastError;
 };

@@ -1,5 +1,6 @@
 #include "PunchTestData.h"
 
+#include "common/VeskError.h"
 #include "punch/OnlineControl.h"
 #include "punch/OnlineLogStore.h"
 #include "punch/PassDecider.h"
@@ -326,4 +327,20 @@ TEST(OnlineControl, FiftySimultaneousPassesTakeExactlyTheCreditsTheyWereApproved
         sounds += int(t->m_display.sounds.size());
     EXPECT_EQ(sounds, 50);
     EXPECT_EQ(journalLines(home.settings().folder.depoDir() + QStringLiteral("Onl20111205.txt")).size(), 50);
+}
+
+TEST(OnlineControl, TablesThatCannotBeOpenedStopTheStartBeforeAnyTerminalIsContacted)
+{
+    TempHome home;
+    int created = 0;
+    OnlineControl control(home.settings().folder, home.path() + QStringLiteral("no/such/folder/data.db"),
+                          home.settings().rootFile(), home.settings().tableNames, home.clock(), [&](const DeviceRow &) {
+                              ++created;
+                              return std::unique_ptr<PassTerminal>(std::make_unique<FakePassTerminal>());
+                          });
+    EXPECT_THROW(control.start({device(3, QStringLiteral("Standart"), QStringLiteral("YEMEKHANE"), QStringLiteral("ONLINE"))}),
+                 VeskError);
+    EXPECT_FALSE(control.isRunning());
+    QTest::qWait(50);
+    EXPECT_EQ(created, 0);
 }
