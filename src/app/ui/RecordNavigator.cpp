@@ -53,16 +53,16 @@ RecordNavigator::RecordNavigator(QToolBar *bar, Prompter &prompter, QObject *par
     : QObject(parent)
     , m_prompter(prompter)
 {
-    for (const ButtonSpec &spec : kButtons) {
-        if (spec.button == B::Insert)
+    for (const ButtonSpec &entry : kButtons) {
+        if (entry.button == B::Insert)
             bar->addSeparator();
-        auto *action = bar->addAction(ToolIcons::icon(spec.glyph), QString::fromUtf16(spec.hint));
-        action->setToolTip(QString::fromUtf16(spec.hint));
-        action->setStatusTip(QString::fromUtf16(spec.hint));
+        auto *action = bar->addAction(ToolIcons::icon(entry.glyph), QString::fromUtf16(entry.hint));
+        action->setToolTip(QString::fromUtf16(entry.hint));
+        action->setStatusTip(QString::fromUtf16(entry.hint));
         action->setEnabled(false);
-        m_actions.insert(spec.button, action);
-        connect(action, &QAction::triggered, this, [this, b = spec.button] { run(b); });
-        if (spec.button == B::Prior || spec.button == B::Next) {
+        m_actions.insert(entry.button, action);
+        connect(action, &QAction::triggered, this, [this, b = entry.button] { run(b); });
+        if (entry.button == B::Prior || entry.button == B::Next) {
             if (auto *tool = qobject_cast<QToolButton *>(bar->widgetForAction(action))) {
                 tool->setAutoRepeat(true);
                 tool->setAutoRepeatDelay(500);
@@ -103,9 +103,9 @@ void RecordNavigator::updateState()
     setEnabled(m_actions[B::Cancel], s && s->isEditing());
     setEnabled(m_actions[B::Refresh], browsing);
     const RecordSource::Actions visible = s ? s->visibleActions() : RecordSource::allActions();
-    for (const ButtonSpec &spec : kButtons)
-        if (spec.action != 0)
-            setVisible(m_actions[spec.button], visible.testFlag(spec.action));
+    for (const ButtonSpec &entry : kButtons)
+        if (entry.action != 0)
+            setVisible(m_actions[entry.button], visible.testFlag(entry.action));
 }
 
 void RecordNavigator::run(Button button)
