@@ -32,7 +32,7 @@ struct PersonSpec
 };
 
 // Returns the new person's KAYITNO.
-qint64 addPerson(Database &db, const PersonSpec &spec);
+qint64 addPerson(Database &db, const PersonSpec &wanted);
 void addLeaveType(Database &db, int no, const QString &name, qint64 cardIdd, qint64 deviceCardNo);
 void addShift(Database &db, int no, const QString &start, const QString &end);
 void addDevice(Database &db, const DeviceRow &row);

@@ -51,37 +51,37 @@ TermsimApp::~TermsimApp() = default;
 
 QString TermsimApp::start(const TermsimOptions &options, QStringList &readyLines)
 {
-    for (const TerminalSpec &spec : options.terminals) {
+    for (const TerminalSpec &entry : options.terminals) {
         auto t = std::make_unique<Terminal>();
-        t->state = std::make_unique<SimTerminal>(spec.family, spec.port);
-        if (!spec.usersFile.isEmpty()) {
-            if (const QString e = SimDataFiles::loadUsers(spec.usersFile, *t->state); !e.isEmpty())
+        t->state = std::make_unique<SimTerminal>(entry.family, entry.port);
+        if (!entry.usersFile.isEmpty()) {
+            if (const QString e = SimDataFiles::loadUsers(entry.usersFile, *t->state); !e.isEmpty())
                 return e;
         }
-        if (!spec.logFile.isEmpty()) {
-            if (const QString e = SimDataFiles::loadLog(spec.logFile, *t->state); !e.isEmpty())
+        if (!entry.logFile.isEmpty()) {
+            if (const QString e = SimDataFiles::loadLog(entry.logFile, *t->state); !e.isEmpty())
                 return e;
         }
         QString listenError;
         quint16 port = 0;
-        if (spec.family == QStringLiteral("zk")) {
-            t->zk = std::make_unique<ZkSimServer>(*t->state, spec.commKey);
-            t->zk->device().setFormat(*ZkSimTables::formatFromName(spec.format));
-            listenError = t->zk->listen(options.listenAddress, spec.port);
+        if (entry.family == QStringLiteral("zk")) {
+            t->zk = std::make_unique<ZkSimServer>(*t->state, entry.commKey);
+            t->zk->device().setFormat(*ZkSimTables::formatFromName(entry.format));
+            listenError = t->zk->listen(options.listenAddress, entry.port);
             port = t->zk->port();
-        } else if (spec.family == QStringLiteral("face")) {
+        } else if (entry.family == QStringLiteral("face")) {
             t->face = std::make_unique<FaceSimServer>(*t->state);
-            listenError = t->face->listen(options.listenAddress, spec.port);
+            listenError = t->face->listen(options.listenAddress, entry.port);
             port = t->face->port();
         } else {
-            t->visio = std::make_unique<VisioSimServer>(*t->state, spec.machineNumber);
-            listenError = t->visio->listen(options.listenAddress, spec.port);
+            t->visio = std::make_unique<VisioSimServer>(*t->state, entry.machineNumber);
+            listenError = t->visio->listen(options.listenAddress, entry.port);
             port = t->visio->port();
         }
         if (!listenError.isEmpty())
-            return QStringLiteral("%1 terminal on port %2: %3").arg(spec.family).arg(spec.port).arg(listenError);
+            return QStringLiteral("%1 terminal on port %2: %3").arg(entry.family).arg(entry.port).arg(listenError);
         t->state->setPort(port);
-        readyLines.append(QStringLiteral("%1 %2:%3").arg(spec.family, options.listenAddress.toString()).arg(port));
+        readyLines.append(QStringLiteral("%1 %2:%3").arg(entry.family, options.listenAddress.toString()).arg(port));
         m_terminals.push_back(std::move(t));
     }
     return {};

@@ -18,12 +18,12 @@ TermsimOptions TermsimOptions::parse(const QStringList &arguments)
         const QString value = arguments[++i];
         bool ok = true;
         if (arg == QStringLiteral("--zk") || arg == QStringLiteral("--face") || arg == QStringLiteral("--visio")) {
-            TerminalSpec spec = defaults;
-            spec.family = arg.mid(2);
+            TerminalSpec terminal = defaults;
+            terminal.family = arg.mid(2);
             const uint port = value.toUInt(&ok);
             ok = ok && port <= 65535;
-            spec.port = quint16(port);
-            options.terminals.append(spec);
+            terminal.port = quint16(port);
+            options.terminals.append(terminal);
             current = &options.terminals.last();
         } else if (arg == QStringLiteral("--users")) {
             current->usersFile = value;
