@@ -120,6 +120,7 @@ void SqlTableRecordSource::last()
 void SqlTableRecordSource::insert()
 {
     postIfEditing();
+    beforeInsert();
     const int row = qMax(0, currentRow());
     if (!m_model->insertRow(row))
         throw VeskError(m_model->lastError().text());

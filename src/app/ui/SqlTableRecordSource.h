@@ -45,6 +45,8 @@ public:
     void refresh() override;
 
 protected:
+    // Before a new row is made (the current record is still the old one).
+    virtual void beforeInsert() {}
     // Fills a new row before the user types into it.
     virtual void initNewRow(int row) { Q_UNUSED(row) }
     // Last chance to adjust a row before it is written.

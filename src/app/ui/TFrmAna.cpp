@@ -123,7 +123,11 @@ TFrmAna::TFrmAna(ProgramSettings &settings, Prompter &prompter, const Clock &clo
     updateCommandStates();
 }
 
-TFrmAna::~TFrmAna() = default;
+TFrmAna::~TFrmAna()
+{
+    // Child windows go while the bindings they release still exist.
+    qDeleteAll(m_mdi->subWindowList());
+}
 
 Database &TFrmAna::database() const
 {
@@ -254,16 +258,21 @@ void TFrmAna::buildToolBars()
     zaman->addWidget(m_clockLabel);
 
     m_passBar = makeToolBar(this, QStringLiteral("Kayıt"), QStringLiteral("KayitPersonel"));
-    for (auto [glyph, hint, key] :
-         {std::tuple{G::PassBalance, QStringLiteral("Denkleştirme Çalışması Yap"), Qt::Key_F4},
-          std::tuple{G::PassApprove, QStringLiteral("Fazla Mesai Onayla"), Qt::Key_F5},
-          std::tuple{G::PassCancel, QStringLiteral("Fazla Mesai İptal"), Qt::Key_F6},
-          std::tuple{G::FindFaulty, QStringLiteral("Hatalı kayıt Ara"), Qt::Key_F8},
-          std::tuple{G::FindOverlap, QStringLiteral("Çakışan İzin Ara"), Qt::Key_F9}}) {
+    using PC = PassCommands::Command;
+    for (auto [glyph, hint, key, command] :
+         {std::tuple{G::PassBalance, QStringLiteral("Denkleştirme Çalışması Yap"), Qt::Key_F4, PC::Balance},
+          std::tuple{G::PassApprove, QStringLiteral("Fazla Mesai Onayla"), Qt::Key_F5, PC::ApproveOvertime},
+          std::tuple{G::PassCancel, QStringLiteral("Fazla Mesai İptal"), Qt::Key_F6, PC::CancelOvertime},
+          std::tuple{G::FindFaulty, QStringLiteral("Hatalı kayıt Ara"), Qt::Key_F8, PC::FindFaulty},
+          std::tuple{G::FindOverlap, QStringLiteral("Çakışan İzin Ara"), Qt::Key_F9, PC::FindOverlap}}) {
         QAction *action = addToolAction(m_passBar, glyph, hint);
         action->setShortcut(key);
         action->setShortcutContext(Qt::ApplicationShortcut);
         action->setEnabled(false);
+        connect(action, &QAction::triggered, this, [this, command] {
+            if (passCommandsAvailable())
+                m_passCommands->runPassCommand(command);
+        });
         m_passActions.append(action);
     }
     m_passBar->setVisible(false);
@@ -625,9 +634,26 @@ void TFrmAna::bindSearch(QWidget *owner, std::function<void()> handler)
     m_searchHandler = std::move(handler);
 }
 
+void TFrmAna::bindPassCommands(QWidget *owner, PassCommands *commands)
+{
+    m_passOwner = owner;
+    m_passCommands = commands;
+}
+
+bool TFrmAna::passCommandsAvailable() const
+{
+    const QMdiSubWindow *active = m_mdi->activeSubWindow();
+    return m_passCommands && m_passOwner && active && active->widget() == m_passOwner
+        && m_passCommands->passCommandsEnabled();
+}
+
 void TFrmAna::unbind(QWidget *owner)
 {
     m_navigator->unbind(owner);
+    if (m_passOwner == owner || !m_passOwner) {
+        m_passOwner = nullptr;
+        m_passCommands = nullptr;
+    }
     if (m_searchOwner == owner || !m_searchOwner) {
         m_searchOwner = nullptr;
         m_searchHandler = nullptr;
@@ -653,7 +679,7 @@ void TFrmAna::updateCommandStates()
     const bool personnelOpen = openWindowOf({CommandId::PersonelTanimlari}) != nullptr;
     if (m_passBar->isHidden() == personnelOpen)
         m_passBar->setVisible(personnelOpen);
-    if (!personnelOpen)
-        for (QAction *action : std::as_const(m_passActions))
-            enableAction(action, false);
+    const bool passEnabled = personnelOpen && passCommandsAvailable();
+    for (QAction *action : std::as_const(m_passActions))
+        enableAction(action, passEnabled);
 }

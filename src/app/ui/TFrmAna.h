@@ -3,6 +3,7 @@
 #include "app/CommandTable.h"
 #include "app/ui/ChildWindowHost.h"
 #include "app/ui/CommandWindows.h"
+#include "app/ui/PassCommands.h"
 #include "app/ui/TFrSec.h"
 #include "app/ui/TFrSplash.h"
 
@@ -60,6 +61,9 @@ public:
     // Bindings of the active child window; each goes with its owner.
     void bindRecordSource(QWidget *owner, RecordSource *source);
     void bindSearch(QWidget *owner, std::function<void()> handler);
+    // The personnel window's pass commands; they run only while that window
+    // is the active child window.
+    void bindPassCommands(QWidget *owner, PassCommands *commands);
     void unbind(QWidget *owner);
 
     bool hasOpenChildWindows() const override;
@@ -83,6 +87,7 @@ public:
     // For tests and later windows.
     QAction *commandAction(CommandKey key) const;
     QAction *searchAction() const { return m_searchAction; }
+    const QList<QAction *> &passActions() const { return m_passActions; }
     QMenu *backupMenu() const { return m_backupMenu; }
     NavigationTree *navigationTree() const { return m_tree; }
     RecordNavigator *recordNavigator() const { return m_navigator; }
@@ -117,6 +122,7 @@ private:
     void showAbout();
     void openHelp();
     void search();
+    bool passCommandsAvailable() const;
     void tickClock();
 
     ProgramSettings &m_settings;
@@ -139,6 +145,8 @@ private:
     QToolBar *m_reportBar = nullptr;
     QToolBar *m_passBar = nullptr;
     QList<QAction *> m_passActions;
+    QPointer<QWidget> m_passOwner;
+    PassCommands *m_passCommands = nullptr;
     QComboBox *m_periodBox = nullptr;
     QLabel *m_clockLabel = nullptr;
     QTimer m_clockTimer;

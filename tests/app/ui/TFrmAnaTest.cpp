@@ -173,6 +173,47 @@ private Q_SLOTS:
         about->close();
     }
 
+    void passCommandsRunOnlyWhileThePersonnelWindowIsActive()
+    {
+        struct Passes : PassCommands
+        {
+            bool enabled = true;
+            QList<Command> ran;
+            bool passCommandsEnabled() const override { return enabled; }
+            void runPassCommand(Command command) override { ran.append(command); }
+        } passes;
+
+        TempHome home;
+        ScriptedPrompter prompter;
+        Made made;
+        CommandWindows windows;
+        windows.add(CommandId::PersonelTanimlari, InstanceRule::Single,
+                    [&passes](TFrmAna &main, const CommandNode &) {
+                        auto *w = new QWidget;
+                        main.bindPassCommands(w, &passes);
+                        return w;
+                    });
+        windows.add(CommandId::Report, InstanceRule::Multiple, childFactory(made, QStringLiteral("Rapor")));
+        TFrmAna window(home.settings(), prompter, home.clock(), std::move(windows));
+        window.show();
+        window.runCommand({CommandId::PersonelTanimlari});
+        window.updateCommandStates();
+        QAction *approve = window.passActions().at(1);
+        QCOMPARE(approve->shortcut(), QKeySequence(Qt::Key_F5));
+        QVERIFY(approve->isEnabled());
+        approve->trigger();
+        QCOMPARE(passes.ran, QList<PassCommands::Command>{PassCommands::Command::ApproveOvertime});
+
+        passes.enabled = false; // e.g. another tab shown
+        window.updateCommandStates();
+        QVERIFY(!approve->isEnabled());
+        passes.enabled = true;
+        window.runCommand({CommandId::Report, 3}); // another child comes to the front
+        window.updateCommandStates();
+        QVERIFY(!approve->isEnabled());
+        QVERIFY(window.toolBar(QStringLiteral("KayitPersonel"))->isVisible());
+    }
+
     void reportCommandOpensANewWindowEachTime()
     {
         TempHome home;
