@@ -1,14 +1,20 @@
 #include "common/Moment.h"
 
 namespace {
-const QDate kEpoch(1899, 12, 30);
+// A function-local static: a Moment built during another file's static
+// initialisation must not see an unconstructed epoch.
+const QDate &epoch()
+{
+    static const QDate day(1899, 12, 30);
+    return day;
 }
+} // namespace
 
 Moment Moment::fromDate(const QDate &date)
 {
     if (!date.isValid())
         return {};
-    return Moment(kEpoch.daysTo(date) * SecondsPerDay);
+    return Moment(epoch().daysTo(date) * SecondsPerDay);
 }
 
 Moment Moment::fromDateTime(const QDate &date, const QTime &time)
@@ -16,7 +22,7 @@ Moment Moment::fromDateTime(const QDate &date, const QTime &time)
     if (!date.isValid())
         return {};
     const std::int64_t secs = time.isValid() ? time.msecsSinceStartOfDay() / 1000 : 0;
-    return Moment(kEpoch.daysTo(date) * SecondsPerDay + secs);
+    return Moment(epoch().daysTo(date) * SecondsPerDay + secs);
 }
 
 Moment Moment::fromDateTime(const QDateTime &dateTime)
@@ -45,7 +51,7 @@ Moment Moment::fromStorageText(const QString &text)
 
 QDate Moment::date() const
 {
-    return kEpoch.addDays(dayNumber());
+    return epoch().addDays(dayNumber());
 }
 
 QTime Moment::time() const
