@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 VESK_HOME ?= $(CURDIR)/vesk-home
 
-.PHONY: all deps configure build run test bench fuzz clean
+.PHONY: all deps configure build programs run test bench fuzz clean
 
 all: build
 
@@ -17,7 +17,11 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only what `make run` starts: the program and the command line it seeds with.
+programs: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target vesk vesk-cli
+
+run: programs
 	@bash scripts/run.sh "$(BUILD)" "$(VESK_HOME)"
 
 test: build

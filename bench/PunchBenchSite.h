@@ -2,7 +2,7 @@
 
 // A scratch home with prepared tables and persons 1..n (card 100000 + NO),
 // shared by the punch benchmarks.
-#include "app/ProgramSettings.h"
+#include "settings/ProgramSettings.h"
 #include "common/Prompter.h"
 #include "store/Database.h"
 #include "store/PrepareDatabase.h"

@@ -1,9 +1,9 @@
 // Times a timesheet run on a home built by `vesk-cli demo`, then the time
 // SQLite alone needs to insert as many result rows, and prints both.
-#include "app/ProgramSettings.h"
+#include "settings/ProgramSettings.h"
 #include "store/Database.h"
 #include "store/TableSchemas.h"
-#include "timesheet/SqliteStatement.h"
+#include "store/SqliteStatement.h"
 #include "timesheet/TimesheetRun.h"
 
 #include <QCoreApplication>

@@ -1,30 +1,71 @@
-# Sources are collected by folder so that a new file needs no CMake edit:
-#   src/<subsystem>/*.cpp        -> vesk_core (no widgets)
-#   src/<subsystem>/ui/*.cpp     -> vesk_ui
+# Sources are collected by folder so that a new file needs no CMake edit.
+# One static library per layer, each linking only the layers below it:
+#   src/common/*.cpp             -> vesk_common   (value types, seams)
+#   src/settings/*.cpp           -> vesk_settings (home folder, settings files)
+#   src/store/*.cpp              -> vesk_store    (the only folder that talks to SQLite)
+#   src/<subsystem>/*.cpp        -> vesk_core     (punch, timesheet, backup, period, ...)
+#   src/<subsystem>/ui/*.cpp     -> vesk_ui       (windows; src/common/ui holds the shared helpers)
+#   src/app/**                   -> vesk_app      (start-up, command table, main window)
 #   src/app/main.cpp             -> vesk
-#   src/cli/*.cpp                -> vesk-cli
+#   src/cli/*.cpp                -> vesk-cli      (links vesk_core only)
 #   tools/termsim/*.cpp          -> vesk-termsim
 #   tests/<subsystem>/*.cpp      -> one GoogleTest executable per subsystem
 #   tests/<subsystem>/ui/*.cpp   -> one Qt Test executable per file (offscreen)
+# tests/layers checks that no file includes a header of a layer above its own.
 
 set(VESK_SRC ${PROJECT_SOURCE_DIR}/src)
 
-file(GLOB_RECURSE vesk_core_sources CONFIGURE_DEPENDS ${VESK_SRC}/*.cpp ${VESK_SRC}/*.h ${VESK_SRC}/*.qrc)
-list(FILTER vesk_core_sources EXCLUDE REGEX "/ui/|/src/cli/|/src/app/main\\.cpp$")
-file(GLOB_RECURSE vesk_ui_sources CONFIGURE_DEPENDS ${VESK_SRC}/*/ui/*.cpp ${VESK_SRC}/*/ui/*.h ${VESK_SRC}/*/ui/*.qrc)
+function(vesk_sources out)
+    set(result)
+    foreach(pattern ${ARGN})
+        file(GLOB_RECURSE found CONFIGURE_DEPENDS ${pattern})
+        list(APPEND result ${found})
+    endforeach()
+    set(${out} ${result} PARENT_SCOPE)
+endfunction()
 
-add_library(vesk_core STATIC ${vesk_core_sources})
-target_include_directories(vesk_core PUBLIC ${VESK_SRC})
-target_link_libraries(vesk_core PUBLIC Qt6::Core Qt6::Sql Qt6::Network Qt6::Concurrent Qt6::Gui
+# Precompiled Qt headers: most translation units include the same few.
+function(vesk_precompile target)
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+endfunction()
+
+vesk_sources(common_sources ${VESK_SRC}/common/*.cpp ${VESK_SRC}/common/*.h)
+list(FILTER common_sources EXCLUDE REGEX "/ui/")
+add_library(vesk_common STATIC ${common_sources})
+target_include_directories(vesk_common PUBLIC ${VESK_SRC})
+target_link_libraries(vesk_common PUBLIC Qt6::Core Qt6::Gui)
+target_compile_definitions(vesk_common PUBLIC VESK_VERSION="${PROJECT_VERSION}")
+
+vesk_sources(settings_sources ${VESK_SRC}/settings/*.cpp ${VESK_SRC}/settings/*.h)
+add_library(vesk_settings STATIC ${settings_sources})
+target_link_libraries(vesk_settings PUBLIC vesk_common)
+
+vesk_sources(store_sources ${VESK_SRC}/store/*.cpp ${VESK_SRC}/store/*.h)
+add_library(vesk_store STATIC ${store_sources})
+target_link_libraries(vesk_store PUBLIC vesk_settings Qt6::Sql PRIVATE PkgConfig::SQLITE3)
+vesk_precompile(vesk_store <QString> <QVariant> <QSqlQuery> <QDate> <QDateTime>)
+
+vesk_sources(core_sources ${VESK_SRC}/*.cpp ${VESK_SRC}/*.h ${VESK_SRC}/*.qrc)
+list(FILTER core_sources EXCLUDE REGEX "/ui/|/src/(cli|app|common|settings|store)/")
+add_library(vesk_core STATIC ${core_sources})
+target_link_libraries(vesk_core PUBLIC vesk_store Qt6::Network Qt6::Concurrent
                       PRIVATE PkgConfig::LIBZIP PkgConfig::XLSXWRITER PkgConfig::SQLITE3)
-target_compile_definitions(vesk_core PUBLIC VESK_VERSION="${PROJECT_VERSION}")
+vesk_precompile(vesk_core <QString> <QList> <QHash> <QVariant> <QSqlQuery> <QDate> <QDateTime> <QObject>)
 
-add_library(vesk_ui STATIC ${vesk_ui_sources})
+vesk_sources(ui_sources ${VESK_SRC}/*/ui/*.cpp ${VESK_SRC}/*/ui/*.h ${VESK_SRC}/*/ui/*.qrc)
+list(FILTER ui_sources EXCLUDE REGEX "/src/app/")
+add_library(vesk_ui STATIC ${ui_sources})
 target_link_libraries(vesk_ui PUBLIC vesk_core Qt6::Widgets Qt6::PrintSupport Qt6::Svg)
+vesk_precompile(vesk_ui <QString> <QList> <QWidget> <QLabel> <QPushButton> <QLayout> <QSqlQuery>)
 
+vesk_sources(app_sources ${VESK_SRC}/app/*.cpp ${VESK_SRC}/app/*.h ${VESK_SRC}/app/*.qrc)
+list(FILTER app_sources EXCLUDE REGEX "/src/app/main\\.cpp$")
+add_library(vesk_app STATIC ${app_sources})
+target_link_libraries(vesk_app PUBLIC vesk_ui)
+vesk_precompile(vesk_app <QString> <QList> <QWidget> <QLabel> <QPushButton> <QLayout> <QSqlQuery>)
 
 add_executable(vesk ${VESK_SRC}/app/main.cpp)
-target_link_libraries(vesk PRIVATE vesk_ui)
+target_link_libraries(vesk PRIVATE vesk_app)
 
 file(GLOB vesk_cli_sources CONFIGURE_DEPENDS ${VESK_SRC}/cli/*.cpp ${VESK_SRC}/cli/*.h)
 add_executable(vesk-cli ${vesk_cli_sources})
@@ -62,16 +103,22 @@ foreach(dir ${test_dirs})
     if(core_tests)
         add_executable(test_${sub} ${core_tests})
         target_link_libraries(test_${sub} PRIVATE vesk_testsupport)
+        if(sub STREQUAL "app")
+            target_link_libraries(test_${sub} PRIVATE vesk_app)
+        endif()
         vesk_add_test(test_${sub})
     endif()
     file(GLOB ui_tests CONFIGURE_DEPENDS ${dir}/ui/*.cpp)
     foreach(ui_test ${ui_tests})
         get_filename_component(stem ${ui_test} NAME_WE)
         add_executable(uitest_${sub}_${stem} ${ui_test})
-        target_link_libraries(uitest_${sub}_${stem} PRIVATE vesk_ui vesk_testsupport Qt6::Test)
+        target_link_libraries(uitest_${sub}_${stem} PRIVATE vesk_app vesk_testsupport Qt6::Test)
         vesk_add_test(uitest_${sub}_${stem})
     endforeach()
 endforeach()
+
+# Layers point one way: no file includes a header of a layer above its own.
+add_test(NAME layers COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake)
 
 # Executables the tests start (the termsim, the cli) are built first.
 foreach(t IN ITEMS vesk-cli vesk-termsim vesk)

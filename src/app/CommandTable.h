@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/GlobalOperation.h"
+#include "common/GlobalOperation.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "app/DataFolderChange.h"
 
-#include "app/ProgramFolder.h"
-#include "app/ProgramSettings.h"
+#include "settings/ProgramFolder.h"
+#include "settings/ProgramSettings.h"
 
 DataFolderChange::DataFolderChange(const QString &dataFolder, const QString &netFolder)
     : m_dataFolder(ProgramFolder::withTrailingSlash(dataFolder.trimmed()))

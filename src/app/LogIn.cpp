@@ -1,7 +1,7 @@
 #include "app/LogIn.h"
 
-#include "app/PasswordHash.h"
-#include "app/ProgramSettings.h"
+#include "settings/PasswordHash.h"
+#include "settings/ProgramSettings.h"
 
 namespace LogIn {
 

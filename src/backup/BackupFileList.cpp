@@ -1,6 +1,6 @@
 #include "backup/BackupFileList.h"
 
-#include "app/ProgramSettings.h"
+#include "settings/ProgramSettings.h"
 
 #include <QDir>
 #include <QDirIterator>

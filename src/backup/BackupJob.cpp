@@ -1,6 +1,6 @@
 #include "backup/BackupJob.h"
 
-#include "app/ProgramSettings.h"
+#include "settings/ProgramSettings.h"
 #include "backup/DatabaseSnapshot.h"
 #include "common/Progress.h"
 #include "common/VeskError.h"

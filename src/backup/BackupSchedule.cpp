@@ -1,6 +1,6 @@
 #include "backup/BackupSchedule.h"
 
-#include "app/ProgramSettings.h"
+#include "settings/ProgramSettings.h"
 #include "common/TurkishLocale.h"
 
 #include <limits>

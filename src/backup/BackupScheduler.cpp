@@ -1,6 +1,6 @@
 #include "backup/BackupScheduler.h"
 
-#include "app/ProgramSettings.h"
+#include "settings/ProgramSettings.h"
 #include "backup/BackupSchedule.h"
 #include "common/Clock.h"
 

@@ -1,6 +1,6 @@
 #include "punch/DailyStoreFile.h"
 
-#include "app/ProgramFolder.h"
+#include "settings/ProgramFolder.h"
 #include "common/Clock.h"
 #include "common/VeskError.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/Moment.h"
-#include "store/PeriodTableNames.h"
+#include "settings/PeriodTableNames.h"
 
 #include <QHash>
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "punch/PassDecision.h"
-#include "store/PeriodTableNames.h"
+#include "settings/PeriodTableNames.h"
 
 #include <QSqlQuery>
 

@@ -1,6 +1,6 @@
 #include "store/PrepareDatabase.h"
 
-#include "app/ProgramSettings.h"
+#include "settings/ProgramSettings.h"
 #include "common/Prompter.h"
 #include "common/VeskError.h"
 #include "store/ApplicationBusy.h"

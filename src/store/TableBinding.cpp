@@ -1,6 +1,6 @@
 #include "store/TableBinding.h"
 
-#include "store/PeriodTableNames.h"
+#include "settings/PeriodTableNames.h"
 
 #include <QObject>
 #include <QSqlQueryModel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/PeriodTableNames.h"
+#include "settings/PeriodTableNames.h"
 #include "store/TableSchema.h"
 
 #include <QList>

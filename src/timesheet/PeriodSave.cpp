@@ -3,7 +3,7 @@
 #include "common/Prompter.h"
 #include "common/VeskError.h"
 #include "store/Database.h"
-#include "store/PeriodTableNames.h"
+#include "settings/PeriodTableNames.h"
 #include "store/TableSchemas.h"
 
 PeriodSave::PeriodSave(Database &db, const PeriodTableNames &names)

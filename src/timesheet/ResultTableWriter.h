@@ -2,7 +2,7 @@
 
 #include "timesheet/ResultSink.h"
 
-#include "timesheet/SqliteStatement.h"
+#include "store/SqliteStatement.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "store/PeriodTableNames.h"
+#include "settings/PeriodTableNames.h"
 #include "timesheet/PersonInputs.h"
 #include "timesheet/RunInputs.h"
-#include "timesheet/SqliteStatement.h"
+#include "store/SqliteStatement.h"
 
 #include <QHash>
 

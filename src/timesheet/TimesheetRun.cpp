@@ -1,6 +1,6 @@
 #include "timesheet/TimesheetRun.h"
 
-#include "app/ProgramSettings.h"
+#include "settings/ProgramSettings.h"
 #include "common/Progress.h"
 #include "common/VeskError.h"
 #include "store/Database.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/PeriodTableNames.h"
+#include "settings/PeriodTableNames.h"
 #include "timesheet/TimesheetRequest.h"
 
 #include <QString>

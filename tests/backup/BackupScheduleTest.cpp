@@ -1,4 +1,4 @@
-#include "app/ProgramSettings.h"
+#include "settings/ProgramSettings.h"
 #include "backup/BackupSchedule.h"
 #include "backup/BackupScheduler.h"
 #include "common/Clock.h"

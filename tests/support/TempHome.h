@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ProgramSettings.h"
+#include "settings/ProgramSettings.h"
 #include "common/Clock.h"
 #include "store/Database.h"
 

@@ -1,4 +1,4 @@
-#include "app/ProgramSettings.h"
+#include "settings/ProgramSettings.h"
 #include "store/Database.h"
 #include "support/CliRunner.h"
 

@@ -1,9 +1,9 @@
 #include "app/ui/StartUp.h"
 
 #include "app/LogIn.h"
-#include "app/ProgramSettings.h"
+#include "settings/ProgramSettings.h"
 #include "app/SingleInstance.h"
-#include "app/ui/MessageBoxPrompter.h"
+#include "common/ui/MessageBoxPrompter.h"
 #include "app/ui/TFrSifreMain.h"
 #include "app/ui/TFrSplash.h"
 #include "app/ui/TFrmAna.h"

@@ -1,6 +1,6 @@
 #include "app/ui/TFrSec.h"
 
-#include "app/ui/FolderChooser.h"
+#include "common/ui/FolderChooser.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "app/ui/TFrSifre.h"
 
-#include "app/PasswordHash.h"
+#include "settings/PasswordHash.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "app/ui/TFrSifreMain.h"
 
 #include "app/LogIn.h"
-#include "app/ProgramSettings.h"
+#include "settings/ProgramSettings.h"
 #include "common/TurkishLocale.h"
 
 #include <QGridLayout>

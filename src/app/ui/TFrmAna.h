@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/CommandTable.h"
-#include "app/ui/ChildWindowHost.h"
+#include "common/ui/ChildWindowHost.h"
 #include "app/ui/CommandWindows.h"
 #include "app/ui/PassCommands.h"
 #include "app/ui/TFrSec.h"

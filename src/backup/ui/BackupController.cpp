@@ -1,7 +1,7 @@
 #include "backup/ui/BackupController.h"
 
-#include "app/ProgramSettings.h"
-#include "app/ui/ChildWindowHost.h"
+#include "settings/ProgramSettings.h"
+#include "common/ui/ChildWindowHost.h"
 #include "backup/ui/TFrYedekleme.h"
 #include "backup/ui/TFrYedekSec.h"
 #include "common/Clock.h"

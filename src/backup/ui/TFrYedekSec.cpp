@@ -1,7 +1,7 @@
 #include "backup/ui/TFrYedekSec.h"
 
-#include "app/ProgramSettings.h"
-#include "app/ui/FolderChooser.h"
+#include "settings/ProgramSettings.h"
+#include "common/ui/FolderChooser.h"
 #include "common/TurkishLocale.h"
 
 #include <QButtonGroup>

@@ -1,6 +1,6 @@
 #include "backup/ui/TFrYedekleme.h"
 
-#include "app/ProgramSettings.h"
+#include "settings/ProgramSettings.h"
 #include "backup/BackupJob.h"
 #include "common/Clock.h"
 #include "common/Prompter.h"

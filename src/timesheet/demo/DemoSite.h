@@ -1,7 +1,7 @@
 #pragma once
 
-#include "store/PeriodTableNames.h"
-#include "timesheet/SqliteStatement.h"
+#include "settings/PeriodTableNames.h"
+#include "store/SqliteStatement.h"
 #include "timesheet/demo/DemoRandom.h"
 
 #include <QDate>

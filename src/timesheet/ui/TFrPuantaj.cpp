@@ -1,6 +1,6 @@
 #include "timesheet/ui/TFrPuantaj.h"
 
-#include "app/ProgramSettings.h"
+#include "settings/ProgramSettings.h"
 #include "common/Prompter.h"
 #include "common/VeskError.h"
 #include "timesheet/PersonSelectionList.h"

@@ -1,5 +1,5 @@
-#include "app/PasswordHash.h"
-#include "app/ProgramSettings.h"
+#include "settings/PasswordHash.h"
+#include "settings/ProgramSettings.h"
 #include "app/ui/TFrSifre.h"
 #include "app/ui/TFrSifreMain.h"
 #include "app/ui/TFrSplash.h"

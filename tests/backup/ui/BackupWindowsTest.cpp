@@ -1,4 +1,4 @@
-#include "app/ui/ChildWindowHost.h"
+#include "common/ui/ChildWindowHost.h"
 #include "backup/ui/BackupController.h"
 #include "backup/ui/TFrYedekSec.h"
 #include "backup/ui/TFrYedekleme.h"

@@ -1,4 +1,4 @@
-#include "app/ProgramSettings.h"
+#include "settings/ProgramSettings.h"
 #include "app/ui/TFrmAna.h"
 #include "common/Prompter.h"
 #include "store/Database.h"

@@ -1,6 +1,6 @@
-#include "app/ui/FolderChooser.h"
+#include "common/ui/FolderChooser.h"
 
-#include "app/ProgramFolder.h"
+#include "settings/ProgramFolder.h"
 #include "common/Prompter.h"
 
 #include <QDir>

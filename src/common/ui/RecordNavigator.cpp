@@ -1,6 +1,6 @@
-#include "app/ui/RecordNavigator.h"
+#include "common/ui/RecordNavigator.h"
 
-#include "app/ui/ToolIcons.h"
+#include "common/ui/ToolIcons.h"
 #include "common/Prompter.h"
 #include "common/TurkishLocale.h"
 #include "common/VeskError.h"

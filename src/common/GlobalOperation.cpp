@@ -1,4 +1,4 @@
-#include "app/GlobalOperation.h"
+#include "common/GlobalOperation.h"
 
 QString closingQuestion(GlobalOperation operation)
 {

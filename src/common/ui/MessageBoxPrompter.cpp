@@ -1,4 +1,4 @@
-#include "app/ui/MessageBoxPrompter.h"
+#include "common/ui/MessageBoxPrompter.h"
 
 #include <QFileDialog>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "store/PeriodTableNames.h"
+#include "settings/PeriodTableNames.h"
 
 PeriodTableNames PeriodTableNames::current(const QDate &sessionDate)
 {

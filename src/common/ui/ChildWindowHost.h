@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/GlobalOperation.h"
+#include "common/GlobalOperation.h"
 
 // What global operations need from the main window: whether child windows
 // are open, and closing them all after asking.

@@ -1,8 +1,8 @@
-#include "timesheet/SqliteStatement.h"
+#include "store/SqliteStatement.h"
 
 #include "common/VeskError.h"
 #include "store/Database.h"
-#include "timesheet/MomentText.h"
+#include "common/MomentText.h"
 
 #include <QSqlDriver>
 

@@ -1,4 +1,4 @@
-#include "app/PeriodList.h"
+#include "period/PeriodList.h"
 
 #include "common/TurkishLocale.h"
 #include "store/Database.h"

@@ -1,6 +1,6 @@
-#include "app/IniFile.h"
-#include "app/PasswordHash.h"
-#include "app/ProgramSettings.h"
+#include "settings/IniFile.h"
+#include "settings/PasswordHash.h"
+#include "settings/ProgramSettings.h"
 #include "support/TempHome.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "app/ProgramSettings.h"
+#include "settings/ProgramSettings.h"
 
-#include "app/IniFile.h"
-#include "app/PasswordHash.h"
+#include "settings/IniFile.h"
+#include "settings/PasswordHash.h"
 #include "common/TurkishLocale.h"
 
 #include <QDir>

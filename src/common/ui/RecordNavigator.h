@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ui/RecordSource.h"
+#include "common/ui/RecordSource.h"
 
 #include <QHash>
 #include <QObject>

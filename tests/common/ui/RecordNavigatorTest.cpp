@@ -1,5 +1,5 @@
-#include "app/ui/RecordNavigator.h"
-#include "app/ui/SqlTableRecordSource.h"
+#include "common/ui/RecordNavigator.h"
+#include "common/ui/SqlTableRecordSource.h"
 #include "common/Prompter.h"
 #include "store/Database.h"
 #include "support/TempHome.h"

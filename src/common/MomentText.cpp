@@ -1,4 +1,4 @@
-#include "timesheet/MomentText.h"
+#include "common/MomentText.h"
 
 namespace {
 // Days from 1970-01-01 of a civil date (proleptic Gregorian).

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/ProgramFolder.h"
+#include "settings/ProgramFolder.h"
 #include "common/Clock.h"
 #include "common/Moment.h"
-#include "store/PeriodTableNames.h"
+#include "settings/PeriodTableNames.h"
 
 #include <QDate>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "app/ui/SqlTableRecordSource.h"
+#include "common/ui/SqlTableRecordSource.h"
 
 #include "common/Prompter.h"
 #include "common/VeskError.h"
