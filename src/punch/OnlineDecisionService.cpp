@@ -5,6 +5,8 @@
 #include "punch/PassStore.h"
 #include "store/Database.h"
 
+#include <utility>
+
 OnlineDecisionService::OnlineDecisionService(QString dataFile, QString rootFile, PeriodTableNames names,
                                              OnlineLogStore &journal)
     : m_dataFile(std::move(dataFile))
@@ -25,6 +27,8 @@ bool OnlineDecisionService::open()
         m_db = std::make_unique<Database>(m_dataFile, m_rootFile);
         m_decider = std::make_unique<PassDecider>(*m_db, m_names);
         m_store = std::make_unique<PassStore>(*m_db, m_names, m_journal);
+        // The on-line log only mirrors passes stored in the data file.
+        m_db->relaxSync(Location::Root);
         return true;
     } catch (const VeskError &e) {
         close();
@@ -35,6 +39,7 @@ bool OnlineDecisionService::open()
 
 void OnlineDecisionService::close()
 {
+    decideQueued();
     m_store.reset();
     m_decider.reset();
     m_db.reset();
@@ -42,19 +47,72 @@ void OnlineDecisionService::close()
 
 void OnlineDecisionService::handle(const PassEvent &event)
 {
-    if (!m_decider)
+    m_queued.append(event);
+    if (m_decisionPending)
         return;
-    PassDecision decision;
+    m_decisionPending = true;
+    // After the events already waiting in the thread's queue, so they join this batch.
+    QMetaObject::invokeMethod(this, &OnlineDecisionService::decideQueued, Qt::QueuedConnection);
+}
+
+void OnlineDecisionService::decideQueued()
+{
+    m_decisionPending = false;
+    if (!m_decider || m_queued.isEmpty())
+        return;
+    const QList<PassEvent> batch = std::exchange(m_queued, {});
+
+    struct Decided
+    {
+        PassDecision decision;
+        int saveResult = PassStore::AllSaved;
+    };
+    QList<Decided> answered;
+    answered.reserve(batch.size());
     try {
-        decision = m_decider->decide(event);
+        // Each pass's row goes in right after its decision, so a second pass
+        // of the same person in this batch already sees the first.
+        Transaction passes(*m_db);
+        for (const PassEvent &event : batch) {
+            try {
+                Decided d{m_decider->decide(event)};
+                d.saveResult = m_store->storePass(d.decision);
+                answered.append(d);
+            } catch (const VeskError &e) {
+                Q_EMIT failed(QStringLiteral("Geçiş değerlendirilemedi (cihaz %1): %2").arg(event.device).arg(e.message()));
+            }
+        }
+        passes.commit();
     } catch (const VeskError &e) {
-        Q_EMIT failed(QStringLiteral("Geçiş değerlendirilemedi (cihaz %1): %2").arg(event.device).arg(e.message()));
-        return;
+        // Nothing of the batch was kept, no credit either: the passes are
+        // answered so nobody waits at the terminal, and reported unsaved.
+        Q_EMIT failed(QStringLiteral("Geçişler kaydedilemedi: ") + e.message());
+        for (Decided &d : answered)
+            d.saveResult = d.decision.event.purpose == 2 ? PassStore::MovementFailed : PassStore::MealFailed;
     }
-    Q_EMIT decided(decision);
+
+    for (const Decided &d : answered)
+        Q_EMIT decided(d.decision);
+
     try {
-        Q_EMIT stored(decision, m_store->store(decision));
+        Transaction log(*m_db);
+        for (Decided &d : answered)
+            d.saveResult = m_store->storeLog(d.decision, d.saveResult);
+        log.commit();
     } catch (const VeskError &e) {
-        Q_EMIT failed(e.message());
+        Q_EMIT failed(QStringLiteral("Geçiş günlüğü kaydedilemedi: ") + e.message());
+        for (Decided &d : answered) {
+            if ((d.saveResult & PassStore::LogFailed) == 0)
+                d.saveResult += PassStore::LogFailed;
+        }
+    }
+
+    for (const Decided &d : answered) {
+        try {
+            m_store->writeJournal(d.decision, d.saveResult);
+            Q_EMIT stored(d.decision, d.saveResult);
+        } catch (const VeskError &e) {
+            Q_EMIT failed(e.message());
+        }
     }
 }

@@ -3,6 +3,7 @@
 #include "punch/PassDecision.h"
 #include "settings/PeriodTableNames.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -14,8 +15,12 @@ class PassDecider;
 class PassStore;
 
 // Decides and stores passes one after the other on its own thread and
-// connection, so two passes never see the same credit. The decision goes
-// out (to the terminal) before the pass is stored.
+// connection, so two passes never see the same credit. Passes that queued up
+// while the previous ones were decided are taken together: their decisions,
+// credits and meal or movement rows are committed in one transaction (one
+// sync), then the answers go out, then their on-line log rows follow in one
+// transaction of the workstation's file. A pass is answered only once it is
+// stored, so a crash can never leave an approved pass unrecorded.
 class OnlineDecisionService : public QObject
 {
     Q_OBJECT
@@ -27,7 +32,9 @@ public:
     Q_INVOKABLE bool open();
     // Why open() failed.
     QString lastError() const { return m_lastError; }
+    // Decides and stores what is still queued first.
     Q_INVOKABLE void close();
+    // Queues the pass; it is decided as soon as the thread is free.
     Q_INVOKABLE void handle(const PassEvent &event);
 
 Q_SIGNALS:
@@ -36,6 +43,8 @@ Q_SIGNALS:
     void failed(const QString &message);
 
 private:
+    void decideQueued();
+
     QString m_dataFile;
     QString m_rootFile;
     PeriodTableNames m_names;
@@ -44,4 +53,6 @@ private:
     std::unique_ptr<PassDecider> m_decider;
     std::unique_ptr<PassStore> m_store;
     QString m_lastError;
+    QList<PassEvent> m_queued;
+    bool m_decisionPending = false;
 };

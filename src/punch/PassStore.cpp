@@ -16,8 +16,7 @@ QSqlQuery prepareOrInvalid(Database &db, const QString &sql)
 } // namespace
 
 PassStore::PassStore(Database &db, const PeriodTableNames &names, OnlineLogStore &journal)
-    : m_db(db)
-    , m_journal(journal)
+    : m_journal(journal)
 {
     m_logRow = prepareOrInvalid(db, QStringLiteral("INSERT INTO %1 (\"LogZaman\", \"No\", \"CihazZaman\", \"Kapi\", "
                                                    "\"Durum\", \"Durum1\") VALUES (?, ?, ?, ?, ?, ?)")
@@ -33,21 +32,16 @@ PassStore::PassStore(Database &db, const PeriodTableNames &names, OnlineLogStore
 
 int PassStore::store(const PassDecision &d)
 {
+    const int result = storeLog(d, storePass(d));
+    writeJournal(d, result);
+    return result;
+}
+
+int PassStore::storePass(const PassDecision &d)
+{
     const PassEvent &e = d.event;
-    int result = AllSaved;
-
-    m_logRow.bindValue(0, SqlValue::dateTime(e.eventTime));
-    m_logRow.bindValue(1, double(d.loggedPersonNumber()));
-    m_logRow.bindValue(2, SqlValue::dateTime(e.eventTime));
-    m_logRow.bindValue(3, e.device);
-    m_logRow.bindValue(4, d.storedStatus());
-    m_logRow.bindValue(5, d.unionFlag);
-    if (!m_logRow.exec())
-        result = LogFailed;
-
     if (d.status == PassStatus::UnknownPerson || d.status == PassStatus::UnknownCard)
-        return result;
-
+        return AllSaved;
     const Moment punchTime = e.eventTime.withoutSeconds();
     if (e.purpose == 1) {
         m_mealRow.bindValue(0, double(d.recordKey));
@@ -55,22 +49,40 @@ int PassStore::store(const PassDecision &d)
         m_mealRow.bindValue(2, e.device);
         m_mealRow.bindValue(3, d.storedStatus());
         if (!m_mealRow.exec())
-            result = result == LogFailed ? LogAndMealFailed : MealFailed;
+            return MealFailed;
     } else if (e.purpose == 2) {
         m_movementRow.bindValue(0, double(d.recordKey));
         m_movementRow.bindValue(1, SqlValue::dateTime(punchTime));
         m_movementRow.bindValue(2, e.device);
         if (!m_movementRow.exec())
-            result = result == LogFailed ? LogAndMovementFailed : MovementFailed;
+            return MovementFailed;
     }
+    return AllSaved;
+}
 
+int PassStore::storeLog(const PassDecision &d, int passResult)
+{
+    const PassEvent &e = d.event;
+    m_logRow.bindValue(0, SqlValue::dateTime(e.eventTime));
+    m_logRow.bindValue(1, double(d.loggedPersonNumber()));
+    m_logRow.bindValue(2, SqlValue::dateTime(e.eventTime));
+    m_logRow.bindValue(3, e.device);
+    m_logRow.bindValue(4, d.storedStatus());
+    m_logRow.bindValue(5, d.unionFlag);
+    return m_logRow.exec() ? passResult : passResult + LogFailed;
+}
+
+void PassStore::writeJournal(const PassDecision &d, int saveResult)
+{
+    // Passes of nobody known are in the on-line log only.
+    if (d.status == PassStatus::UnknownPerson || d.status == PassStatus::UnknownCard)
+        return;
     OnlineLogLine line;
     line.person = d.person;
     line.recordKey = d.recordKey;
     line.storedStatus = d.storedStatus();
-    line.eventTime = e.eventTime;
-    line.device = e.device;
-    line.saveResult = result;
+    line.eventTime = d.event.eventTime;
+    line.device = d.event.device;
+    line.saveResult = saveResult;
     m_journal.write(line);
-    return result;
 }

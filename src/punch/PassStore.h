@@ -8,10 +8,12 @@
 class Database;
 class OnlineLogStore;
 
-// Stores a decided pass: a row of the month's on-line log, then a meal pass
-// of the year (cafeteria terminal) or a movement row (attendance terminal),
-// each committed on its own; then the journal line. A row that cannot be
-// stored never stops the work, it only shows in the save result.
+// Stores a decided pass in three steps, so the caller can put the passes of
+// a batch into one transaction per file: the meal pass of the year
+// (cafeteria terminal) or the movement row (attendance terminal) in the data
+// file, the row of the month's on-line log in the workstation's file, then
+// the journal line. A row that cannot be stored never stops the work, it only
+// shows in the save result.
 class PassStore
 {
 public:
@@ -27,11 +29,17 @@ public:
 
     PassStore(Database &db, const PeriodTableNames &names, OnlineLogStore &journal);
 
-    // Throws JournalWriteError only when the journal line cannot be written.
+    // All three steps for one pass, each committed on its own.
     int store(const PassDecision &decision);
+    // The meal or movement row: AllSaved, MealFailed or MovementFailed.
+    int storePass(const PassDecision &decision);
+    // The on-line log row; adds LogFailed to the result of storePass.
+    int storeLog(const PassDecision &decision, int passResult);
+    // Not for unknown persons or cards. Throws JournalWriteError only when
+    // the journal line cannot be written.
+    void writeJournal(const PassDecision &decision, int saveResult);
 
 private:
-    Database &m_db;
     OnlineLogStore &m_journal;
     QSqlQuery m_logRow;
     QSqlQuery m_mealRow;

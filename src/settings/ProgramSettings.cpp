@@ -87,6 +87,7 @@ void LoadSettings(ProgramSettings &s, const Clock &clock)
         s.kayitDuzelt = ini.value(kOptions, QStringLiteral("KayitDuzelt"));
         s.girisK = ini.value(kOptions, QStringLiteral("GirisK")).left(8);
         s.girisS = ini.value(kOptions, QStringLiteral("GirisS"));
+        s.writeAheadLog = readBool(ini, kOptions, QStringLiteral("WalGunlugu"), true);
 
         s.yedekAktif = ini.intValue(kYedek, QStringLiteral("YedekAktif"), 1);
         s.sor = ini.intValue(kYedek, QStringLiteral("Sor"), 1);
@@ -131,6 +132,7 @@ void SaveSettings(ProgramSettings &s)
     main.setValue(kOptions, QStringLiteral("KayitDuzelt"), s.kayitDuzelt);
     main.setValue(kOptions, QStringLiteral("GirisK"), s.girisK);
     main.setValue(kOptions, QStringLiteral("GirisS"), s.girisS);
+    main.setInt(kOptions, QStringLiteral("WalGunlugu"), s.writeAheadLog ? 1 : 0);
     main.setInt(kYedek, QStringLiteral("YedekAktif"), s.yedekAktif);
     main.setInt(kYedek, QStringLiteral("Sor"), s.sor);
     main.setInt(kYedek, QStringLiteral("YedekTuru"), s.yedekTuru);

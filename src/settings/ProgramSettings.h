@@ -21,6 +21,9 @@ struct ProgramSettings
     QString kayitDuzelt; // record-correction password (hash, legacy clear text or empty)
     QString girisK;      // log-in user name
     QString girisS;      // log-in password (hash, legacy clear text or empty)
+    // Table files keep a write-ahead log; off for a data folder on a file
+    // share, where the log's index cannot be shared.
+    bool writeAheadLog = true;
 
     // [Yedek] of the main file
     int yedekAktif = 1;

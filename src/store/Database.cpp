@@ -62,6 +62,8 @@ Database::Database(const QString &dataFile, const QString &rootFile)
     try {
         exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
         exec(QStringLiteral("ATTACH DATABASE ? AS ") + RootSchema, {rootFile});
+        exec(QStringLiteral("PRAGMA main.synchronous = FULL"));
+        exec(QStringLiteral("PRAGMA %1.synchronous = FULL").arg(RootSchema));
         registerFunctions();
     } catch (...) {
         db.close();
@@ -79,6 +81,40 @@ Database::~Database()
             db.close();
     }
     QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+void Database::setJournalMode(JournalMode mode)
+{
+    const QString wanted = mode == JournalMode::WriteAheadLog ? QStringLiteral("wal") : QStringLiteral("delete");
+    for (const Location location : {Location::Data, Location::Root}) {
+        if (journalMode(location) == mode)
+            continue;
+        const QString file = location == Location::Root ? m_rootFile : m_dataFile;
+        QString got;
+        try {
+            got = scalar(QStringLiteral("PRAGMA %1.journal_mode = %2").arg(schemaOf(location), wanted)).toString().toLower();
+        } catch (const VeskError &e) {
+            got = e.message();
+        }
+        if (got != wanted)
+            throw VeskError(QStringLiteral("%1 dosyasının günlük kipi değiştirilemedi (%2). Dosyayı kullanan başka "
+                                           "programlar varsa kapatıp yeniden deneyin; dosya bir ağ paylaşımındaysa "
+                                           "VelmoraVESK.ini dosyasında [Options] WalGunlugu=0 yazın.")
+                                .arg(file, got));
+    }
+}
+
+JournalMode Database::journalMode(Location location)
+{
+    return scalar(QStringLiteral("PRAGMA %1.journal_mode").arg(schemaOf(location))).toString().toLower()
+            == QLatin1String("wal")
+        ? JournalMode::WriteAheadLog
+        : JournalMode::Rollback;
+}
+
+void Database::relaxSync(Location location)
+{
+    exec(QStringLiteral("PRAGMA %1.synchronous = NORMAL").arg(schemaOf(location)));
 }
 
 QSqlDatabase Database::connection() const

@@ -10,10 +10,21 @@
 
 #include <memory>
 
+// How a table file keeps its journal. The write-ahead log lets readers go
+// on while a writer works and costs one sync per commit; a folder on a file
+// share needs the rollback journal, since the log's index cannot be shared
+// over a network.
+enum class JournalMode { WriteAheadLog, Rollback };
+
 // One connection to the program's tables: the data location (main) with the
 // root location attached as "kok". A connection belongs to the thread that
-// opened it; work on another thread opens its own. Every failure throws
+// opened it; work on another thread opens its own. Every commit is synced in
+// full, so a committed row survives a power cut. A transaction that writes
+// only one of the two files syncs only that file. Every failure throws
 // VeskError carrying the engine's message.
+//
+// With the write-ahead log, a transaction that writes both files is atomic in
+// each file but not across them: keep such work to one file per transaction.
 class Database
 {
 public:
@@ -40,6 +51,15 @@ public:
     void begin();
     void commit();
     void rollback();
+
+    // Switches both files to the journal mode; the files keep it for every
+    // later connection. Throws when the file system refuses it.
+    void setJournalMode(JournalMode mode);
+    JournalMode journalMode(Location location);
+    // Commits of this connection to the location no longer wait for the disk
+    // (still atomic and never corrupt; the last commits may be lost in a power
+    // cut). Only for tables whose rows are a log of work stored elsewhere.
+    void relaxSync(Location location);
 
     // "main"."Personel" / "kok"."cihaz"
     static QString qualified(Location location, const QString &table);

@@ -66,22 +66,32 @@ PrepareReport PrepareDatabase(const ProgramSettings &settings, Prompter &prompte
                             .arg(settings.veriTabani));
 
     Database db(settings.dataFile(), settings.rootFile());
-    // One transaction: a preparation that fails half-way leaves the tables as
-    // they were, and the files are synced once instead of once per table.
-    Transaction transaction(db);
-    for (const CatalogueEntry &entry : TableCatalogue::entries(settings.tableNames))
-        prepareTable(db, entry.name, entry.schema, prompter, report);
-
-    // The result tables are outside the catalogue (every run re-creates them),
-    // but reports read them before the first run.
-    for (const auto &[name, schema] : {std::pair{settings.tableNames.dailyResults(), &TableSchemas::sonuc()},
-                                        std::pair{settings.tableNames.totalResults(), &TableSchemas::topSonuc()}}) {
-        if (!db.tableExists(Location::Data, name)) {
-            db.createTable(Location::Data, name, *schema);
-            report.created.append(name);
-            report.lines.append(QStringLiteral("oluşturuldu: %1").arg(name));
+    db.setJournalMode(settings.writeAheadLog ? JournalMode::WriteAheadLog : JournalMode::Rollback);
+    // One transaction per file (a transaction over both files is not atomic
+    // across them with the write-ahead log): a preparation that fails
+    // half-way leaves that file's tables as they were, and a later one
+    // completes the other file, since every step is "create when missing".
+    const QList<CatalogueEntry> entries = TableCatalogue::entries(settings.tableNames);
+    for (const Location location : {Location::Root, Location::Data}) {
+        Transaction transaction(db);
+        for (const CatalogueEntry &entry : entries) {
+            if (entry.schema.location == location)
+                prepareTable(db, entry.name, entry.schema, prompter, report);
         }
+        if (location == Location::Data) {
+            // The result tables are outside the catalogue (every run
+            // re-creates them), but reports read them before the first run.
+            for (const auto &[name, schema] :
+                 {std::pair{settings.tableNames.dailyResults(), &TableSchemas::sonuc()},
+                  std::pair{settings.tableNames.totalResults(), &TableSchemas::topSonuc()}}) {
+                if (!db.tableExists(Location::Data, name)) {
+                    db.createTable(Location::Data, name, *schema);
+                    report.created.append(name);
+                    report.lines.append(QStringLiteral("oluşturuldu: %1").arg(name));
+                }
+            }
+        }
+        transaction.commit();
     }
-    transaction.commit();
     return report;
 }

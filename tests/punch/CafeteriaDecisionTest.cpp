@@ -2,6 +2,7 @@
 
 #include "common/VeskError.h"
 #include "punch/OnlineControl.h"
+#include "punch/OnlineDecisionService.h"
 #include "punch/OnlineLogStore.h"
 #include "punch/PassDecider.h"
 #include "punch/PassStore.h"
@@ -120,6 +121,33 @@ TEST_F(CafeteriaDecisionTest, TheLastCreditIsTakenThenTheNextPassIsRefused)
     EXPECT_EQ(meals.value(2).toInt(), 0);
     ASSERT_TRUE(meals.next());
     EXPECT_EQ(meals.value(2).toInt(), 1);
+}
+
+TEST_F(CafeteriaDecisionTest, PassesQueuedWhenTheServiceClosesAreDecidedAndStored)
+{
+    const qint64 key = addPerson(home.db(), PersonSpec(25).withCredit(2).named(QStringLiteral("ALİ V")));
+    addEntitlement(home.db(), key, 1);
+    OnlineDecisionService service(home.settings().dataFile(), home.settings().rootFile(), home.settings().tableNames,
+                                  journal);
+    ASSERT_TRUE(service.open());
+    QSignalSpy decided(&service, &OnlineDecisionService::decided);
+    QSignalSpy stored(&service, &OnlineDecisionService::stored);
+
+    // Both arrive while the thread is busy; the stop comes before they are decided.
+    service.handle(pass(Cafeteria, 1, 25, QStringLiteral("05.12.2011 12:01:17")));
+    service.handle(pass(Cafeteria, 1, 25, QStringLiteral("05.12.2011 12:05:00")));
+    EXPECT_EQ(decided.count(), 0);
+    service.close();
+
+    ASSERT_EQ(decided.count(), 2);
+    ASSERT_EQ(stored.count(), 2);
+    EXPECT_EQ(decided.at(0).at(0).value<PassDecision>().status, PassStatus::ApprovedCredit);
+    EXPECT_EQ(decided.at(1).at(0).value<PassDecision>().status, PassStatus::ApprovedCredit);
+    EXPECT_EQ(stored.at(0).at(1).toInt(), PassStore::AllSaved);
+    EXPECT_EQ(home.db().scalar(QStringLiteral("SELECT count(*) FROM \"YMK2011\"")).toInt(), 2);
+    EXPECT_EQ(home.db().scalar(QStringLiteral("SELECT count(*) FROM kok.\"ONL201112\"")).toInt(), 2);
+    EXPECT_EQ(home.db().scalar(QStringLiteral("SELECT \"KalanKredi\" FROM \"Personel\"")).toInt(), 0);
+    EXPECT_EQ(journalText().size(), 2);
 }
 
 TEST_F(CafeteriaDecisionTest, TheLimitCountsApprovedPassesOfTheMealWindow)

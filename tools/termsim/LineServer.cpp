@@ -31,6 +31,8 @@ quint16 LineServer::port() const
 void LineServer::accept()
 {
     while (QTcpSocket *connection = m_server->nextPendingConnection()) {
+        // Terminals answer small packets at once.
+        connection->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         m_buffers.insert(connection, {});
         auto *idle = new QTimer(connection);
         idle->setSingleShot(true);

@@ -81,6 +81,8 @@ void ZkSimServer::readDatagrams()
 void ZkSimServer::acceptConnection()
 {
     while (QTcpSocket *socket = m_tcp->nextPendingConnection()) {
+        // Terminals answer small packets at once.
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         const QString peer = QStringLiteral("tcp:%1").arg(++m_nextConnection);
         m_sockets.insert(peer, socket);
         m_readers.insert(socket, ZkTcpFrameReader());

@@ -30,6 +30,7 @@ QString HwDevComm::execute(const QString &description, const QString &command) c
                                        .arg(ip)
                                        .arg(port)
                                        .arg(socket.errorString()));
+    socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
     socket.write((description + QLatin1Char('\n') + command + QLatin1Char('\n')).toUtf8());
 
     const QDeadlineTimer total(m_totalMs);

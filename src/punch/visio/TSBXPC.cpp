@@ -68,6 +68,7 @@ bool TSBXPC::connectTcpip(int machineNumber, const QString &ip, int port, int pa
         drop(Unreachable);
         return false;
     }
+    m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     const auto reply = exchange(QStringLiteral("HELLO %1 %2 %3").arg(type).arg(machineNumber).arg(password));
     if (!reply) {
         const int error = m_lastError;

@@ -25,8 +25,12 @@ bool ZkTcpTransport::open(const QString &host, quint16 port, int timeoutMs)
     close();
     m_reader.clear();
     m_socket->connectToHost(host, port);
-    if (m_socket->waitForConnected(timeoutMs))
+    if (m_socket->waitForConnected(timeoutMs)) {
+        // Commands and answers are small packets: send them at once instead
+        // of waiting for the peer's delayed acknowledgement.
+        m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         return true;
+    }
     close();
     return false;
 }

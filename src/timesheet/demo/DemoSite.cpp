@@ -78,13 +78,16 @@ DemoSite::Summary DemoSite::build()
                   .arg(table(m_names.movements())));
     for (int i = 0; i < m_options.persons; ++i)
         writePerson(i, summary);
+    m_insertPunch.reset();
+    tx.commit();
     // A selection list for runs of the selected persons: every fifth person.
+    // It lives in the other file, so it gets its own transaction.
+    Transaction selection(m_db);
     m_db.exec(QStringLiteral("INSERT INTO %1 (KAYITNO, NO, ISIM, SOYAD, Secilen, SICILNO, SecilenSaha) "
                              "SELECT KAYITNO, NO, ISIM, SOYAD, '', SICILNO, '' FROM %2 WHERE KAYITNO % 5 = 1 "
                              "ORDER BY NO")
                   .arg(Database::qualified(Location::Root, QStringLiteral("PerSec")), table(m_names.persons())));
-    m_insertPunch.reset();
-    tx.commit();
+    selection.commit();
     summary.persons = m_options.persons;
     return summary;
 }
