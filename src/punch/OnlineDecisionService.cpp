@@ -2,8 +2,11 @@
 
 #include "common/VeskError.h"
 #include "punch/PassDecider.h"
+#include "punch/PassLogSyncer.h"
 #include "punch/PassStore.h"
 #include "store/Database.h"
+
+#include <QThread>
 
 #include <utility>
 
@@ -27,8 +30,15 @@ bool OnlineDecisionService::open()
         m_db = std::make_unique<Database>(m_dataFile, m_rootFile);
         m_decider = std::make_unique<PassDecider>(*m_db, m_names);
         m_store = std::make_unique<PassStore>(*m_db, m_names, m_journal);
-        // The on-line log only mirrors passes stored in the data file.
+        m_db->relaxSync(Location::Data);
         m_db->relaxSync(Location::Root);
+        m_syncThread = std::make_unique<QThread>();
+        m_syncThread->setObjectName(QStringLiteral("online-sync"));
+        m_syncer = new PassLogSyncer(m_dataFile, m_rootFile);
+        m_syncer->moveToThread(m_syncThread.get());
+        connect(m_syncer, &PassLogSyncer::failed, this, &OnlineDecisionService::failed);
+        m_syncThread->start();
+        QMetaObject::invokeMethod(m_syncer, &PassLogSyncer::open, Qt::BlockingQueuedConnection);
         return true;
     } catch (const VeskError &e) {
         close();
@@ -40,6 +50,14 @@ bool OnlineDecisionService::open()
 void OnlineDecisionService::close()
 {
     decideQueued();
+    if (m_syncer) {
+        QMetaObject::invokeMethod(m_syncer, &PassLogSyncer::close, Qt::BlockingQueuedConnection);
+        m_syncThread->quit();
+        m_syncThread->wait();
+        delete m_syncer;
+        m_syncer = nullptr;
+        m_syncThread.reset();
+    }
     m_store.reset();
     m_decider.reset();
     m_db.reset();
@@ -107,6 +125,7 @@ void OnlineDecisionService::decideQueued()
         }
     }
 
+    QMetaObject::invokeMethod(m_syncer, &PassLogSyncer::request, Qt::QueuedConnection);
     for (const Decided &d : answered) {
         try {
             m_store->writeJournal(d.decision, d.saveResult);

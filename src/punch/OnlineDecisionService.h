@@ -13,14 +13,19 @@ class Database;
 class OnlineLogStore;
 class PassDecider;
 class PassStore;
+class PassLogSyncer;
+class QThread;
 
 // Decides and stores passes one after the other on its own thread and
 // connection, so two passes never see the same credit. Passes that queued up
 // while the previous ones were decided are taken together: their decisions,
-// credits and meal or movement rows are committed in one transaction (one
-// sync), then the answers go out, then their on-line log rows follow in one
-// transaction of the workstation's file. A pass is answered only once it is
-// stored, so a crash can never leave an approved pass unrecorded.
+// credits and meal or movement rows are committed in one transaction, then
+// the answers go out, then their on-line log rows follow in one transaction
+// of the workstation's file. A pass is answered only once it is committed,
+// so a crash of the program never leaves an approved pass unrecorded. The
+// commits do not wait for the disk; a syncer makes them durable within a few
+// milliseconds, so a power cut can lose at most the passes of that moment,
+// each with its credit, never one without the other.
 class OnlineDecisionService : public QObject
 {
     Q_OBJECT
@@ -52,6 +57,8 @@ private:
     std::unique_ptr<Database> m_db;
     std::unique_ptr<PassDecider> m_decider;
     std::unique_ptr<PassStore> m_store;
+    std::unique_ptr<QThread> m_syncThread;
+    PassLogSyncer *m_syncer = nullptr;
     QString m_lastError;
     QList<PassEvent> m_queued;
     bool m_decisionPending = false;

@@ -1,22 +1,17 @@
 #pragma once
 
-#include "punch/DeviceRow.h"
-#include "punch/PassDecision.h"
+#include "punch/OnlineTerminalSession.h"
 
 #include <QList>
 #include <QObject>
+#include <QThread>
 
-#include <functional>
 #include <memory>
+#include <vector>
 
-class Clock;
-class PassTerminal;
-
-using PassTerminalFactory = std::function<std::unique_ptr<PassTerminal>(const DeviceRow &)>;
-
-// Holds the on-line terminals on one thread: turns their events into
-// passes and shows the answers on them. The terminals are created, used
-// and destroyed on the hub's thread.
+// Holds the on-line terminals, each in a session on a thread of its own:
+// passes come from the sessions, answers go to the session of the pass's
+// terminal. The hub itself lives on one thread and only routes.
 class OnlineTerminalHub : public QObject
 {
     Q_OBJECT
@@ -25,6 +20,7 @@ public:
     ~OnlineTerminalHub() override;
 
     void startTerminals(const QList<DeviceRow> &devices);
+    // Closes every terminal; returns once they are gone.
     Q_INVOKABLE void stopTerminals();
     Q_INVOKABLE void answer(const PassDecision &decision);
 
@@ -37,11 +33,9 @@ Q_SIGNALS:
 private:
     struct Slot
     {
-        DeviceRow device;
-        std::unique_ptr<PassTerminal> terminal;
-        QString cardText; // the last card read at this terminal
+        std::unique_ptr<QThread> thread;
+        OnlineTerminalSession *session = nullptr;
     };
-    void emitPass(int index, qint64 enrolment, const QString &cardText);
 
     PassTerminalFactory m_factory;
     const Clock &m_clock;

@@ -117,6 +117,11 @@ void Database::relaxSync(Location location)
     exec(QStringLiteral("PRAGMA %1.synchronous = NORMAL").arg(schemaOf(location)));
 }
 
+void Database::syncLogs()
+{
+    exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
+}
+
 QSqlDatabase Database::connection() const
 {
     return QSqlDatabase::database(m_connectionName, false);

@@ -60,6 +60,9 @@ public:
     // (still atomic and never corrupt; the last commits may be lost in a power
     // cut). Only for tables whose rows are a log of work stored elsewhere.
     void relaxSync(Location location);
+    // Makes every commit so far durable: syncs the write-ahead logs of both
+    // files and copies them into the files, without holding up writers.
+    void syncLogs();
 
     // "main"."Personel" / "kok"."cihaz"
     static QString qualified(Location location, const QString &table);
