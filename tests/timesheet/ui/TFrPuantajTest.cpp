@@ -401,7 +401,6 @@ private Q_SLOTS:
     {
         TempHome home;
         addSite(home);
-        home.settings().rapBaslangic = Moment::fromDate(QDate(2024, 2, 1));
         ScriptedPrompter prompter;
         TFrPuantaj window(home.db(), home.settings(), prompter);
         setWeek(window);
