@@ -53,13 +53,12 @@ TimesheetRun::Result TimesheetRun::run(TimesheetRequest request, Progress *progr
     const std::int64_t end = Moment::fromDate(request.to).dayNumber();
     const auto cancelled = [progress] { return progress && progress->isCancelled(); };
 
+    Database db(m_dataFile, m_rootFile);
     // The daily table names the pair; the lock is held until the tables
     // are in place.
     RunLock lock(m_dataFile, request.dailyTable);
     if (!lock.tryAcquire(LockWaitMilliseconds))
         throw TimesheetRunBusy();
-
-    Database db(m_dataFile, m_rootFile);
     Result result;
     {
         StagedTable daily(db, request.dailyTable, TableSchemas::sonuc());
