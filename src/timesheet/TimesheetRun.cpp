@@ -17,9 +17,9 @@
 #include <memory>
 
 namespace {
-// The staged rows are committed together until this much time has passed:
-// the temporary tables cost no sync, but a transaction still spares the
-// engine a journal per row.
+// Whole persons are committed together until this much time has passed, so
+// the cost of syncing the file is paid a few times a second instead of once
+// per person, and other workstations still get the tables between batches.
 constexpr qint64 BatchMilliseconds = 250;
 // Two runs started at the same moment settle who goes first within this
 // time; the later one is then refused.

@@ -12,12 +12,12 @@ struct ProgramSettings;
 
 // A timesheet run over the open period. Only one run at a time fills a pair
 // of result tables, whichever workstation or process starts it; a second one
-// is refused (TimesheetRunBusy). The rows are built in staged tables that no
-// other connection sees and replace both result tables in one transaction at
-// the end, so the tables always hold one whole run: the previous one until
-// the new one is complete. A stopped run leaves both tables empty; a failed
-// or killed run leaves them as they were. It opens its own connection, so it
-// can run on a worker thread.
+// is refused (TimesheetRunBusy). The rows are built in work tables beside
+// the result tables, where no reader looks, and replace both result tables
+// in one transaction at the end, so the tables always hold one whole run:
+// the previous one until the new one is complete. A stopped run leaves both
+// tables empty; a failed or killed run leaves them as they were. It opens
+// its own connection, so it can run on a worker thread.
 class TimesheetRun
 {
 public:

@@ -1,6 +1,7 @@
 #include "settings/ProgramSettings.h"
 #include "store/Database.h"
 #include "store/RunLock.h"
+#include "store/StagedTable.h"
 #include "support/CliRunner.h"
 
 #include <QCryptographicHash>
@@ -216,12 +217,24 @@ TEST(TimesheetCli, AKilledRunLeavesTheTablesAsTheyWere)
 
     EXPECT_EQ(digest(dir.path(), QStringLiteral("Sonuc")), daily);
     EXPECT_EQ(digest(dir.path(), QStringLiteral("TopSonuc")), totals);
+    {
+        // The run had committed rows of its own, in its work table only.
+        Database db(settings.dataFile(), settings.rootFile());
+        EXPECT_GT(db.scalar(QStringLiteral("SELECT count(*) FROM %1")
+                                .arg(Database::qualified(Location::Data, StagedTable::workName(QStringLiteral("Sonuc")))))
+                      .toInt(),
+                  0);
+    }
 
-    // Nothing of the killed run stays in the way: the lock went with it.
+    // Nothing of the killed run stays in the way: the lock went with it,
+    // and its half-filled work tables go with the next run.
     const CliResult again = runCli(month);
     ASSERT_EQ(again.exitCode, 0) << again.err.toStdString();
     EXPECT_TRUE(again.out.startsWith(QStringLiteral("2000 kişi, "))) << again.out.toStdString();
     EXPECT_NE(digest(dir.path(), QStringLiteral("Sonuc")), daily);
+    Database db(settings.dataFile(), settings.rootFile());
+    EXPECT_FALSE(db.tableExists(Location::Data, StagedTable::workName(QStringLiteral("Sonuc"))));
+    EXPECT_FALSE(db.tableExists(Location::Data, StagedTable::workName(QStringLiteral("TopSonuc"))));
 }
 
 } // namespace
