@@ -4,14 +4,60 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QStringDecoder>
+
+#include <optional>
+
+namespace {
+QString unreadable(const QString &path, const QString &reason)
+{
+    return QStringLiteral("Ayar dosyası okunamadı: %1 (%2). Dosyayı bir metin düzenleyicisiyle UTF-8 olarak kaydedin.")
+        .arg(path, reason);
+}
+
+// Windows editors save such files as UTF-8 or UTF-16 with a byte-order
+// mark; without one the file is UTF-8, or the Turkish Windows code page
+// the older files were written in. Bytes that are no text are refused.
+QString decode(const QString &path, const QByteArray &bytes)
+{
+    const std::optional<QStringConverter::Encoding> marked = QStringConverter::encodingForData(bytes);
+    if (marked) {
+        QStringDecoder decoder(*marked, QStringDecoder::Flag::Stateless);
+        const QString text = decoder.decode(bytes);
+        // Qt keeps a lone UTF-16 surrogate as it is; that is no text either.
+        if (decoder.hasError() || !QStringView(text).isValidUtf16())
+            throw VeskError(unreadable(path, QStringLiteral("%1 olarak çözülemedi").arg(
+                                                 QString::fromLatin1(QStringConverter::nameForEncoding(*marked)))));
+        return text.startsWith(QChar::ByteOrderMark) ? text.mid(1) : text;
+    }
+    if (bytes.contains('\0'))
+        throw VeskError(unreadable(path, QStringLiteral("metin dosyası değil")));
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text;
+    QStringDecoder legacy("windows-1254", QStringDecoder::Flag::Stateless);
+    if (legacy.isValid()) {
+        const QString old = legacy.decode(bytes);
+        if (!legacy.hasError())
+            return old;
+    }
+    throw VeskError(unreadable(path, QStringLiteral("metin UTF-8 değil")));
+}
+} // namespace
 
 IniFile IniFile::load(const QString &path)
 {
     IniFile ini;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.exists())
         return ini;
-    const QString content = QString::fromUtf8(file.readAll());
+    if (!file.open(QIODevice::ReadOnly))
+        throw VeskError(unreadable(path, file.errorString()));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw VeskError(unreadable(path, file.errorString()));
+    const QString content = decode(path, bytes);
     QString section;
     for (QString raw : content.split(QLatin1Char('\n'))) {
         if (raw.endsWith(QLatin1Char('\r')))

@@ -10,7 +10,10 @@
 class IniFile
 {
 public:
-    // Reads the file; a missing or unreadable file gives an empty document.
+    // Reads the file; a missing file gives an empty document. UTF-8 and
+    // UTF-16 with a byte-order mark are read as such. A file that exists but
+    // cannot be read, or is no text, throws VeskError naming the file, so a
+    // settings file is never silently taken for defaults.
     static IniFile load(const QString &path);
 
     bool contains(const QString &section, const QString &key) const;

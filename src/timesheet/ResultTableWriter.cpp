@@ -8,7 +8,7 @@
 
 namespace {
 // "INSERT INTO t (every field but the auto-increment one) VALUES (?, …)"
-QString insertSql(const QString &table, const TableSchema &schema)
+QString insertSql(const QString &qualifiedTable, const TableSchema &schema)
 {
     QStringList names;
     QStringList marks;
@@ -19,7 +19,7 @@ QString insertSql(const QString &table, const TableSchema &schema)
         marks.append(QStringLiteral("?"));
     }
     return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-        .arg(Database::qualified(Location::Data, table), names.join(QStringLiteral(", ")),
+        .arg(qualifiedTable, names.join(QStringLiteral(", ")),
              marks.join(QStringLiteral(", ")));
 }
 
@@ -65,9 +65,9 @@ private:
 };
 } // namespace
 
-ResultTableWriter::ResultTableWriter(Database &db, const QString &dailyTable, const QString &totalsTable)
-    : m_daily(db, insertSql(dailyTable, TableSchemas::sonuc()))
-    , m_totals(db, insertSql(totalsTable, TableSchemas::topSonuc()))
+ResultTableWriter::ResultTableWriter(Database &db, const QString &qualifiedDaily, const QString &qualifiedTotals)
+    : m_daily(db, insertSql(qualifiedDaily, TableSchemas::sonuc()))
+    , m_totals(db, insertSql(qualifiedTotals, TableSchemas::topSonuc()))
 {
 }
 

@@ -10,12 +10,14 @@
 
 class Database;
 
-// Appends finished rows to the daily and total result tables with two
-// prepared statements; the caller wraps each person in a transaction.
+// Appends finished rows to a daily and a total result table with two
+// prepared statements; the caller decides the transactions.
 class ResultTableWriter : public ResultSink
 {
 public:
-    ResultTableWriter(Database &db, const QString &dailyTable, const QString &totalsTable);
+    // The tables as qualified names ("temp"."…", "main"."Sonuc"), so the
+    // rows can go to staged tables first.
+    ResultTableWriter(Database &db, const QString &qualifiedDaily, const QString &qualifiedTotals);
 
     // Deletes both tables if they exist and creates them empty.
     static void recreate(Database &db, const QString &dailyTable, const QString &totalsTable);

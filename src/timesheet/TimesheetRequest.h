@@ -14,6 +14,8 @@ struct TimesheetRequest
     QString dailyTable;
     QString totalsTable;
 
-    // Empty when the range can be computed; otherwise the message to show.
+    // Empty when the range can be computed; otherwise the one-line message
+    // to show: invalid dates, dates outside 1900-2100, an end before the
+    // start, more than 366 days.
     QString rangeError() const;
 };

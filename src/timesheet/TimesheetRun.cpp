@@ -5,7 +5,11 @@
 #include "common/VeskError.h"
 #include "store/Database.h"
 #include "timesheet/PersonComputation.h"
+#include "store/RunLock.h"
+#include "store/StagedTable.h"
+#include "store/TableSchemas.h"
 #include "timesheet/ResultTableWriter.h"
+#include "timesheet/TimesheetRunBusy.h"
 #include "timesheet/TimesheetLoader.h"
 
 #include <QElapsedTimer>
@@ -13,10 +17,13 @@
 #include <memory>
 
 namespace {
-// Persons are committed together until this much time has passed, so the
-// cost of syncing the file is paid a few times a second instead of once per
-// person, and other workstations still get the tables between batches.
+// Whole persons are committed together until this much time has passed, so
+// the cost of syncing the file is paid a few times a second instead of once
+// per person, and other workstations still get the tables between batches.
 constexpr qint64 BatchMilliseconds = 250;
+// Two runs started at the same moment settle who goes first within this
+// time; the later one is then refused.
+constexpr int LockWaitMilliseconds = 1000;
 } // namespace
 
 TimesheetRun::TimesheetRun(const ProgramSettings &settings)
@@ -47,17 +54,19 @@ TimesheetRun::Result TimesheetRun::run(TimesheetRequest request, Progress *progr
     const auto cancelled = [progress] { return progress && progress->isCancelled(); };
 
     Database db(m_dataFile, m_rootFile);
-    {
-        Transaction tx(db);
-        ResultTableWriter::recreate(db, request.dailyTable, request.totalsTable);
-        tx.commit();
-    }
+    // The daily table names the pair; the lock is held until the tables
+    // are in place.
+    RunLock lock(m_dataFile, request.dailyTable);
+    if (!lock.tryAcquire(LockWaitMilliseconds))
+        throw TimesheetRunBusy();
     Result result;
-    try {
+    {
+        StagedTable daily(db, request.dailyTable, TableSchemas::sonuc());
+        StagedTable totals(db, request.totalsTable, TableSchemas::topSonuc());
         TimesheetLoader loader(db, m_names, start, end);
         const RunInputs inputs = loader.loadRunInputs();
         const std::vector<std::int64_t> keys = loader.personKeys(request.selectedOnly);
-        auto writer = std::make_unique<ResultTableWriter>(db, request.dailyTable, request.totalsTable);
+        auto writer = std::make_unique<ResultTableWriter>(db, daily.qualifiedName(), totals.qualifiedName());
         auto batch = std::make_unique<Transaction>(db);
         QElapsedTimer batchAge;
         batchAge.start();
@@ -70,16 +79,11 @@ TimesheetRun::Result TimesheetRun::run(TimesheetRequest request, Progress *progr
             if (person) {
                 if (progress)
                     progress->setText(person->person.adSoyad());
-                // Each person is its own (nested) transaction: all its rows
-                // or none of them.
-                Transaction personTx(db);
                 PersonComputation computation(inputs, *person);
-                if (computation.run(start, end, *writer, cancelled)) {
-                    personTx.commit();
+                if (computation.run(start, end, *writer, cancelled))
                     ++result.persons;
-                } else {
+                else
                     result.stopped = true;
-                }
             }
             if (!result.stopped && batchAge.elapsed() >= BatchMilliseconds) {
                 batch->commit();
@@ -89,25 +93,22 @@ TimesheetRun::Result TimesheetRun::run(TimesheetRequest request, Progress *progr
             if (progress)
                 progress->setPercent(int((i + 1) * 100 / keys.size()));
         }
-        if (!result.stopped)
-            batch->commit();
+        batch->commit();
         batch.reset();
         result.rows = writer->dailyRows();
         writer.reset();
+
+        Transaction swap(db);
         if (result.stopped) {
-            Transaction tx(db);
+            // A stopped run leaves no results at all.
             ResultTableWriter::recreate(db, request.dailyTable, request.totalsTable);
-            tx.commit();
             result.rows = 0;
             result.persons = 0;
+        } else {
+            totals.publish();
+            daily.publish();
         }
-    } catch (...) {
-        // The result tables hold one whole run or nothing.
-        try {
-            ResultTableWriter::recreate(db, request.dailyTable, request.totalsTable);
-        } catch (...) {
-        }
-        throw;
+        swap.commit();
     }
     if (progress)
         progress->setPercent(0);

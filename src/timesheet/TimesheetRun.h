@@ -10,11 +10,14 @@
 class Progress;
 struct ProgramSettings;
 
-// A timesheet run over the open period: deletes and re-creates the result
-// tables, then computes the persons one by one. Each person's rows go in as
-// one (nested) transaction; whole persons are committed together a few times
-// a second. It opens its own connection, so it can run on a worker thread.
-// A stopped or failed run leaves both result tables empty.
+// A timesheet run over the open period. Only one run at a time fills a pair
+// of result tables, whichever workstation or process starts it; a second one
+// is refused (TimesheetRunBusy). The rows are built in work tables beside
+// the result tables, where no reader looks, and replace both result tables
+// in one transaction at the end, so the tables always hold one whole run:
+// the previous one until the new one is complete. A stopped run leaves both
+// tables empty; a failed or killed run leaves them as they were. It opens
+// its own connection, so it can run on a worker thread.
 class TimesheetRun
 {
 public:
@@ -27,7 +30,8 @@ public:
 
     explicit TimesheetRun(const ProgramSettings &settings);
 
-    // Throws VeskError for a bad range (tables untouched) or a database error.
+    // Throws VeskError for a bad range (tables untouched) or a database error,
+    // TimesheetRunBusy while another run fills the same tables.
     Result run(TimesheetRequest request, Progress *progress = nullptr);
 
     // The range and the selection switch as the settings keep them for

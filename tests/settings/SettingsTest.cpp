@@ -3,6 +3,9 @@
 #include "settings/ProgramSettings.h"
 #include "support/TempHome.h"
 
+#include "common/VeskError.h"
+
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -164,4 +167,75 @@ TEST(IniFile, KeepsOrderCommentsAndUnknownKeys)
     ini.setValue(QStringLiteral("C"), QStringLiteral("c"), QStringLiteral("3"));
     ini.save(path);
     EXPECT_EQ(readFile(path), QByteArray("; comment\r\n[B]\r\nz=2\r\nOther=keep\r\nnew=n\r\n[A]\r\nk=v\r\n\r\n[C]\r\nc=3\r\n"));
+}
+
+TEST(IniFile, ReadsByteOrderMarksAndTheOldCodePage)
+{
+    const QString folder = QStringLiteral("D:/Veri/Şirket Ğİ/");
+    const QString text = QStringLiteral("[Options]\r\nVeriTabani=") + folder + QStringLiteral("\r\nGirisK=Ayşe\r\n");
+    QByteArray utf16le("\xFF\xFE");
+    QByteArray utf16be("\xFE\xFF");
+    for (const QChar c : text) {
+        const char lo = char(c.unicode() & 0xFF);
+        const char hi = char(c.unicode() >> 8);
+        utf16le.append(lo).append(hi);
+        utf16be.append(hi).append(lo);
+    }
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+    } cases[] = {
+        {"UTF-8", text.toUtf8()},
+        {"UTF-8 with mark", QByteArray("\xEF\xBB\xBF") + text.toUtf8()},
+        {"UTF-16 LE with mark", utf16le},
+        {"UTF-16 BE with mark", utf16be},
+        // Ş = DE, Ğ = D0, İ = DD, ş = FE in the Turkish Windows code page.
+        {"Windows-1254", QByteArray("[Options]\r\nVeriTabani=D:/Veri/\xDEirket \xD0\xDD/\r\nGirisK=Ay\xFE" "e\r\n")},
+    };
+    for (const auto &c : cases) {
+        TempHome home(TempHome::Tables::None);
+        writeFile(home.path() + QStringLiteral("VelmoraVESK.ini"), c.bytes);
+        LoadSettings(home.settings(), home.clock());
+        EXPECT_EQ(home.settings().veriTabani, folder) << c.name;
+        EXPECT_EQ(home.settings().girisK, QStringLiteral("Ayşe")) << c.name;
+        // Saved back as UTF-8 with every key kept.
+        SaveSettings(home.settings());
+        const QByteArray saved = readFile(home.path() + QStringLiteral("VelmoraVESK.ini"));
+        EXPECT_TRUE(saved.startsWith("[Options]\r\n")) << c.name;
+        EXPECT_TRUE(saved.contains((QStringLiteral("VeriTabani=") + folder).toUtf8())) << c.name;
+    }
+}
+
+TEST(IniFile, AFileThatIsNoTextIsAnErrorNamingIt)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+    } cases[] = {
+        {"UTF-16 without mark", QByteArray("[\0O\0p\0t\0i\0o\0n\0s\0]\0", 18)},
+        {"binary", QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16)},
+        {"UTF-16 LE with a broken pair", QByteArray("\xFF\xFE[\0\x00\xD8]\0", 8)},
+    };
+    for (const auto &c : cases) {
+        TempHome home(TempHome::Tables::None);
+        const QString path = home.path() + QStringLiteral("VelmoraVESK.ini");
+        writeFile(path, c.bytes);
+        try {
+            LoadSettings(home.settings(), home.clock());
+            ADD_FAILURE() << c.name << " was read";
+        } catch (const VeskError &e) {
+            EXPECT_TRUE(e.message().contains(path)) << c.name << ": " << e.message().toStdString();
+        }
+        // Nor is it overwritten by a save that could not read it first.
+        EXPECT_THROW(SaveSettings(home.settings()), VeskError) << c.name;
+        EXPECT_EQ(readFile(path), c.bytes) << c.name;
+    }
+
+    // A folder where the file should be cannot be read either.
+    TempHome home(TempHome::Tables::None);
+    const QString path = home.path() + QStringLiteral("Cfg/VelmoraVESK.INI");
+    ASSERT_TRUE(QDir().mkpath(path));
+    EXPECT_THROW(IniFile::load(path), VeskError);
 }

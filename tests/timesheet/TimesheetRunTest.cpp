@@ -1,7 +1,9 @@
 #include "common/Progress.h"
 #include "common/VeskError.h"
 #include "support/TempHome.h"
+#include "store/RunLock.h"
 #include "timesheet/TimesheetRun.h"
+#include "timesheet/TimesheetRunBusy.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -49,6 +51,19 @@ public:
         r.to = QDate::fromString(QString::fromLatin1(to), Qt::ISODate);
         r.selectedOnly = selected;
         return TimesheetRun(home.settings()).run(r, progress);
+    }
+    // Every row of a table as text, in key order.
+    QStringList rows(const QString &table)
+    {
+        QSqlQuery q = home.db().exec(QStringLiteral("SELECT * FROM \"%1\" ORDER BY 1").arg(table));
+        QStringList out;
+        while (q.next()) {
+            QStringList values;
+            for (int i = 0; i < q.record().count(); ++i)
+                values.append(q.value(i).toString());
+            out.append(values.join(QLatin1Char('|')));
+        }
+        return out;
     }
     int count(const char *table)
     {
@@ -161,9 +176,95 @@ TEST(TimesheetRun, BadRangeLeavesTheTablesAlone)
     site.person(1, 1, QStringLiteral("Ali"));
     site.run("2024-03-01", "2024-03-31");
     ASSERT_EQ(site.count("Sonuc"), 31);
-    EXPECT_THROW(site.run("2024-03-31", "2024-03-01"), VeskError);
-    EXPECT_THROW(site.run("2024-02-30", "2024-03-01"), VeskError);
+    const struct
+    {
+        const char *from;
+        const char *to;
+        const char *message;
+    } cases[] = {
+        {"2024-03-31", "2024-03-01", "Bitiş tarihi başlangıç tarihinden önce olamaz."},
+        {"2024-02-30", "2024-03-01", "Başlangıç tarihi geçersiz."},
+        {"2024-03-01", "2024-13-01", "Bitiş tarihi geçersiz."},
+        {"0001-01-01", "9999-12-31", "Tarihler 01.01.1900 ile 31.12.2100 arasında olmalı."},
+        {"1899-12-31", "1900-01-10", "Tarihler 01.01.1900 ile 31.12.2100 arasında olmalı."},
+        {"2100-12-25", "2101-01-01", "Tarihler 01.01.1900 ile 31.12.2100 arasında olmalı."},
+        {"2023-01-01", "2024-01-02", "Tarih aralığı en çok 366 gün olabilir."},
+        {"2024-01-01", "2025-01-01", "Tarih aralığı en çok 366 gün olabilir."},
+    };
+    for (const auto &c : cases) {
+        try {
+            site.run(c.from, c.to);
+            ADD_FAILURE() << c.from << " - " << c.to << " was computed";
+        } catch (const VeskError &e) {
+            EXPECT_EQ(e.message(), QString::fromUtf8(c.message)) << c.from << " - " << c.to;
+        }
+    }
     EXPECT_EQ(site.count("Sonuc"), 31);
+
+    // The longest allowed ranges: a leap year, and the last days of 2100.
+    EXPECT_EQ(site.run("2024-01-01", "2024-12-31").rows, 366);
+    EXPECT_EQ(site.run("2100-12-01", "2100-12-31").rows, 31);
+}
+
+TEST(TimesheetRun, ASecondRunOnTheSameTablesIsRefusedAndChangesNothing)
+{
+    SmallSite site;
+    site.person(1, 1, QStringLiteral("Ali"));
+    site.run("2024-03-01", "2024-03-31");
+    ASSERT_EQ(site.count("Sonuc"), 31);
+
+    // Another process or workstation computing: it holds the tables' lock.
+    RunLock other(site.home.settings().dataFile(), QStringLiteral("SONUC"));
+    ASSERT_TRUE(other.tryAcquire(0));
+    EXPECT_THROW(site.run("2024-03-01", "2024-03-10"), TimesheetRunBusy);
+    EXPECT_EQ(site.count("Sonuc"), 31);
+    EXPECT_EQ(site.count("TopSonuc"), 1);
+
+    // The reports' scratch tables are a pair of their own.
+    TimesheetRequest scratch;
+    scratch.from = QDate(2024, 3, 1);
+    scratch.to = QDate(2024, 3, 3);
+    scratch.dailyTable = QStringLiteral("GelmPuan");
+    scratch.totalsTable = QStringLiteral("Gelmtop");
+    EXPECT_EQ(TimesheetRun(site.home.settings()).run(scratch).rows, 3);
+    RunLock report(site.home.settings().dataFile(), QStringLiteral("GelmPuan"));
+    ASSERT_TRUE(report.tryAcquire(0));
+    EXPECT_THROW(TimesheetRun(site.home.settings()).run(scratch), TimesheetRunBusy);
+
+    other.release();
+    EXPECT_EQ(site.run("2024-03-01", "2024-03-10").rows, 10);
+    EXPECT_EQ(site.count("Sonuc"), 10);
+}
+
+TEST(TimesheetRun, AFailureWhilePuttingTheTablesInPlaceKeepsThePreviousRun)
+{
+    SmallSite site;
+    site.person(1, 1, QStringLiteral("Ali"));
+    site.person(2, 2, QStringLiteral("Ayşe"));
+    TimesheetRequest r;
+    r.from = QDate(2024, 3, 1);
+    r.to = QDate(2024, 3, 31);
+    r.dailyTable = QStringLiteral("GelmPuan");
+    r.totalsTable = QStringLiteral("Gelmtop");
+    TimesheetRun(site.home.settings()).run(r);
+    ASSERT_EQ(site.count("Gelmtop"), 2);
+
+    const QStringList daily = site.rows(QStringLiteral("GelmPuan"));
+    const QStringList totals = site.rows(QStringLiteral("Gelmtop"));
+
+    // The totals go in first; the daily table then cannot be created (the
+    // engine reserves the name), so the totals must go back as well.
+    r.from = QDate(2024, 3, 5);
+    r.dailyTable = QStringLiteral("sqlite_puan");
+    EXPECT_THROW(TimesheetRun(site.home.settings()).run(r), VeskError);
+    EXPECT_EQ(site.rows(QStringLiteral("Gelmtop")), totals);
+    EXPECT_EQ(site.rows(QStringLiteral("GelmPuan")), daily);
+
+    // The failed range would have given other totals.
+    r.dailyTable = QStringLiteral("Puan2");
+    r.totalsTable = QStringLiteral("Top2");
+    TimesheetRun(site.home.settings()).run(r);
+    EXPECT_NE(site.rows(QStringLiteral("Top2")), totals);
 }
 
 TEST(TimesheetRun, PunchesBeforeTheRangeStillDecideWhichPunchOpensAPair)

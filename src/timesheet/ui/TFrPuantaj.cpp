@@ -4,6 +4,7 @@
 #include "common/Prompter.h"
 #include "common/VeskError.h"
 #include "timesheet/PersonSelectionList.h"
+#include "timesheet/TimesheetRunBusy.h"
 #include "timesheet/ui/PersonSelectionDialog.h"
 #include "timesheet/ui/TFrKaydet.h"
 
@@ -215,6 +216,9 @@ void TFrPuantaj::start()
         Outcome outcome;
         try {
             outcome.result = run.run(request, progress);
+        } catch (const TimesheetRunBusy &e) {
+            outcome.error = e.message();
+            outcome.refused = true;
         } catch (const VeskError &e) {
             outcome.error = e.message();
         } catch (const std::exception &e) {
@@ -250,18 +254,24 @@ void TFrPuantaj::runEnded()
     m_running = false;
     m_progressBar->setValue(0);
     m_person->clear();
-    // The range is what the reports read, stopped or not.
-    m_settings.rapBaslangic = Moment::fromDate(m_request.from);
-    m_settings.rapBitis = Moment::fromDate(m_request.to);
     setControlsEnabled(true);
     applySelectionRule();
     unsetCursor();
+    // The range is what the reports read, stopped or not; a refused or
+    // failed run left the tables, and so their range, as they were.
+    if (outcome.error.isEmpty()) {
+        m_settings.rapBaslangic = Moment::fromDate(m_request.from);
+        m_settings.rapBitis = Moment::fromDate(m_request.to);
+    }
     try {
         SaveSettings(m_settings);
     } catch (const VeskError &e) {
         m_prompter.error(Caption, e.message());
     }
-    if (!outcome.error.isEmpty()) {
+    if (outcome.refused) {
+        m_message->clear();
+        m_prompter.warning(Caption, outcome.error);
+    } else if (!outcome.error.isEmpty()) {
         m_message->clear();
         m_prompter.error(Caption, outcome.error);
     } else {

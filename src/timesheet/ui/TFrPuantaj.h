@@ -20,7 +20,8 @@ struct ProgramSettings;
 // "Puantaj ": computes the timesheet of a date range for every person or
 // for the selection list. The run works on its own thread and connection;
 // Escape asks before stopping it, and a stopped run leaves the result
-// tables empty.
+// tables empty. While another workstation computes, a start is refused with
+// a message and the tables keep the last complete run.
 class TFrPuantaj : public QDialog
 {
     Q_OBJECT
@@ -64,6 +65,7 @@ private:
     {
         TimesheetRun::Result result;
         QString error;
+        bool refused = false; // another run fills the same tables
     };
 
     void applySelectionRule();

@@ -2,9 +2,11 @@
 #include "app/ui/TFrmAna.h"
 #include "common/Prompter.h"
 #include "store/Database.h"
+#include "store/RunLock.h"
 #include "support/TempHome.h"
 #include "timesheet/PeriodSave.h"
 #include "timesheet/PersonSelectionList.h"
+#include "timesheet/TimesheetRunBusy.h"
 #include "timesheet/ui/PersonSelectionDialog.h"
 #include "timesheet/ui/TFrKaydet.h"
 #include "timesheet/ui/TFrPuantaj.h"
@@ -363,17 +365,63 @@ private Q_SLOTS:
         QVERIFY(!QApplication::activeModalWidget());
     }
 
-    void aRangeEndingBeforeItStartsIsRefused()
+    void aBadRangeIsRefusedBeforeAnythingRuns_data()
     {
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("end before start") << QDate(2024, 3, 10) << QDate(2024, 3, 4)
+                                          << QStringLiteral("Bitiş tarihi başlangıç tarihinden önce olamaz.");
+        QTest::newRow("367 days") << QDate(2024, 1, 1) << QDate(2025, 1, 1)
+                                  << QStringLiteral("Tarih aralığı en çok 366 gün olabilir.");
+        QTest::newRow("before 1900") << QDate(1899, 12, 31) << QDate(1900, 1, 31)
+                                     << QStringLiteral("Tarihler 01.01.1900 ile 31.12.2100 arasında olmalı.");
+        QTest::newRow("after 2100") << QDate(2100, 12, 31) << QDate(2101, 1, 1)
+                                    << QStringLiteral("Tarihler 01.01.1900 ile 31.12.2100 arasında olmalı.");
+    }
+
+    void aBadRangeIsRefusedBeforeAnythingRuns()
+    {
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        QFETCH(QString, message);
         TempHome home;
         ScriptedPrompter prompter;
         TFrPuantaj window(home.db(), home.settings(), prompter);
-        window.startDate()->setDate(QDate(2024, 3, 10));
-        window.endDate()->setDate(QDate(2024, 3, 4));
+        window.startDate()->setDate(from);
+        window.endDate()->setDate(to);
         QTest::mouseClick(window.startButton(), Qt::LeftButton);
         QVERIFY(!window.isRunning());
-        QCOMPARE(prompter.records().size(), 1);
+        QCOMPARE(prompter.texts(), QStringList{message});
         QCOMPARE(prompter.records()[0].icon, Prompter::Icon::Warning);
+        QVERIFY(window.startButton()->isEnabled());
+    }
+
+    void aRunGoingOnElsewhereIsReportedAndTheTablesStay()
+    {
+        TempHome home;
+        addSite(home);
+        ScriptedPrompter prompter;
+        TFrPuantaj window(home.db(), home.settings(), prompter);
+        setWeek(window);
+        QSignalSpy finished(&window, &TFrPuantaj::runFinished);
+        QTest::mouseClick(window.startButton(), Qt::LeftButton);
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(rowCount(home, home.settings().tableNames.dailyResults()), 3 * 7);
+        prompter.clear();
+
+        // Another workstation is computing the same tables.
+        RunLock elsewhere(home.settings().dataFile(), home.settings().tableNames.dailyResults());
+        QVERIFY(elsewhere.tryAcquire(0));
+        window.startDate()->setDate(QDate(2024, 3, 5));
+        QTest::mouseClick(window.startButton(), Qt::LeftButton);
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(prompter.texts(), QStringList{TimesheetRunBusy().message()});
+        QCOMPARE(prompter.records()[0].icon, Prompter::Icon::Warning);
+        QCOMPARE(rowCount(home, home.settings().tableNames.dailyResults()), 3 * 7);
+        QCOMPARE(home.settings().rapBaslangic, Moment::fromDate(QDate(2024, 3, 4)));
+        QVERIFY(window.startButton()->isEnabled());
+        QVERIFY(window.startDate()->isEnabled());
     }
 };
 
