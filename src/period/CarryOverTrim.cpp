@@ -5,6 +5,8 @@
 
 #include <QSqlQuery>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace CarryOverTrim {
 
 namespace {
@@ -22,28 +24,32 @@ int affected(QSqlQuery query)
 {
     return query.numRowsAffected();
 }
+
+// Per person, the kept pair is the odd position chosen by `pick` among the
+// entries that compare to the bound; rows on the wrong side of it go, and
+// so do all rows of a person without such an entry.
+int dropOutsideKeptPair(Database &db, const QString &movements, const QString &persons, const QString &pick,
+                        const QString &comparison, const QString &dropped, Moment bound)
+{
+    const QString sql = u"WITH %1, k AS (SELECT person, %2 AS pos FROM p WHERE pos % 2 = 1 AND entry %3 ? "
+                        "GROUP BY person) DELETE FROM %4 WHERE rowid IN (SELECT p.rid FROM p LEFT JOIN k "
+                        "ON k.person = p.person WHERE k.pos IS NULL OR %5)"_s
+                            .arg(positions(movements, persons), pick, comparison,
+                                 Database::qualified(Location::Data, movements), dropped);
+    return affected(db.exec(sql, {SqlValue::dateTime(bound)}));
+}
 } // namespace
 
 int dropPairsBefore(Database &db, const QString &movements, const QString &persons, Moment from)
 {
-    const QString sql =
-        QStringLiteral("WITH %1, first_kept AS (SELECT person, min(pos) AS pos FROM p "
-                       "WHERE pos % 2 = 1 AND entry >= ? GROUP BY person) "
-                       "DELETE FROM %2 WHERE rowid IN (SELECT p.rid FROM p LEFT JOIN first_kept f "
-                       "ON f.person = p.person WHERE f.pos IS NULL OR p.pos < f.pos)")
-            .arg(positions(movements, persons), Database::qualified(Location::Data, movements));
-    return affected(db.exec(sql, {SqlValue::dateTime(from)}));
+    // Everything before the first odd position entered at `from` or later.
+    return dropOutsideKeptPair(db, movements, persons, u"min(pos)"_s, u">="_s, u"p.pos < k.pos"_s, from);
 }
 
 int dropPairsAfter(Database &db, const QString &movements, const QString &persons, Moment to)
 {
-    const QString sql =
-        QStringLiteral("WITH %1, last_kept AS (SELECT person, max(pos) AS pos FROM p "
-                       "WHERE pos % 2 = 1 AND entry <= ? GROUP BY person) "
-                       "DELETE FROM %2 WHERE rowid IN (SELECT p.rid FROM p LEFT JOIN last_kept l "
-                       "ON l.person = p.person WHERE l.pos IS NULL OR p.pos > l.pos + 1)")
-            .arg(positions(movements, persons), Database::qualified(Location::Data, movements));
-    return affected(db.exec(sql, {SqlValue::dateTime(to)}));
+    // Everything after the exit of the last odd position entered at `to` or earlier.
+    return dropOutsideKeptPair(db, movements, persons, u"max(pos)"_s, u"<="_s, u"p.pos > k.pos + 1"_s, to);
 }
 
 int dropOrphans(Database &db, const QString &movements, const QString &persons)

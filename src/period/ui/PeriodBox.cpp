@@ -7,6 +7,7 @@
 #include "common/ui/ChildWindowHost.h"
 #include "period/PeriodList.h"
 #include "period/PeriodSwitch.h"
+#include "period/ResultTableSwap.h"
 #include "settings/ProgramSettings.h"
 
 #include <QComboBox>
@@ -35,6 +36,10 @@ void PeriodBox::fill(Database *db)
         return;
     }
     try {
+        // A run that ended while a closed month was open left the current
+        // results aside; the current data get them back.
+        if (!m_settings.isArchive())
+            ResultTableSwap(*db, m_settings.tableNames).restoreHeld();
         const PeriodList list = PeriodList::build(*db);
         for (qsizetype i = 0; i < list.lines().size(); ++i) {
             m_box->addItem(list.lines().at(i), list.months().at(i));

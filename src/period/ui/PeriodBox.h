@@ -21,6 +21,8 @@ public:
               ChildWindowHost &host, QObject *parent = nullptr);
 
     // Rebuilds the lines (db may be null while the tables cannot be opened).
+    // With the current data in use, results kept aside by a switch that was
+    // never returned from are put back first.
     void fill(Database *db);
     // The line whose data are in use.
     int currentLine() const { return m_current; }

@@ -125,6 +125,22 @@ private Q_SLOTS:
         shoot(window, u"main-window-current"_s);
     }
 
+    void aStartAfterARunThatEndedInAClosedMonthGetsTheCurrentResultsBack()
+    {
+        TempHome home;
+        closeMay(home);
+        Database &db = home.db();
+        db.exec(u"CREATE TABLE \"GuncelSonuc\" AS SELECT * FROM \"Sonuc\""_s);
+        db.exec(u"CREATE TABLE \"GuncelTopSonuc\" AS SELECT * FROM \"TopSonuc\""_s);
+        db.exec(u"UPDATE \"TopSonuc\" SET \"AdSoyad\" = 'Mayıs'"_s);
+        ScriptedPrompter prompter;
+        TFrmAna window(home.settings(), prompter, home.clock());
+        window.show();
+        QCOMPARE(totalsName(home), u"Güncel"_s);
+        QVERIFY(!db.tableExists(Location::Data, u"GuncelTopSonuc"_s));
+        QVERIFY(prompter.records().isEmpty());
+    }
+
     void aFailedSwitchKeepsTheLineAndTheState()
     {
         TempHome home;
