@@ -1,3 +1,4 @@
+#include "app/ui/TFrmAna.h"
 #include "common/Prompter.h"
 #include "common/TurkishLocale.h"
 #include "period/ui/TFrDevirWizard.h"
@@ -5,7 +6,10 @@
 #include "store/Database.h"
 #include "support/TempHome.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QTimer>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -127,6 +131,32 @@ private Q_SLOTS:
         QTest::mouseClick(button(wizard, u"Son"_s), Qt::LeftButton);
         QVERIFY(!wizard.isVisible());
         QCOMPARE(wizard.result(), int(QDialog::Accepted));
+    }
+
+    void theMainWindowsDevirCommandOpensItAndRefillsThePeriodList()
+    {
+        TempHome home(TempHome::Tables::Prepared, july2011());
+        addPunches(home.db());
+        ScriptedPrompter prompter;
+        TFrmAna window(home.settings(), prompter, home.clock());
+        window.show();
+        QCOMPARE(window.periodBox()->itemText(0), u"Devir Yapılmamış..."_s);
+        bool seen = false;
+        QTimer::singleShot(0, this, [&seen] {
+            auto *wizard = qobject_cast<TFrDevirWizard *>(QApplication::activeModalWidget());
+            QVERIFY(wizard);
+            seen = true;
+            wizard->findChild<QListWidget *>(u"MonthList"_s)->setCurrentRow(0);
+            QTest::mouseClick(button(*wizard, u"Ileri"_s), Qt::LeftButton);
+            QTest::mouseClick(button(*wizard, u"Ileri"_s), Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(!wizard->isRunning(), 30000);
+            QTest::mouseClick(button(*wizard, u"Son"_s), Qt::LeftButton);
+        });
+        window.runCommand({CommandId::Devir});
+        QVERIFY(seen);
+        QCOMPARE(window.periodBox()->count(), 2);
+        QCOMPARE(window.periodBox()->itemText(1), u"2011  Nisan"_s);
+        QVERIFY(window.periodBox()->isEnabled());
     }
 
     void aFailedBackupStopsAndAllowsAnotherTry()
