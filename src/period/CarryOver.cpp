@@ -228,6 +228,17 @@ void CarryOver::writeSettingsArchive(const QString &tempPath) const
         throw VeskError(QStringLiteral("Ayar dosyası yazılamadı: %1").arg(tempPath));
 }
 
+void CarryOver::restoreSettingsArchive(const std::optional<QByteArray> &old) const
+{
+    if (!old) {
+        QFile::remove(settingsArchive());
+        return;
+    }
+    QSaveFile file(settingsArchive());
+    if (file.open(QIODevice::WriteOnly) && file.write(*old) == old->size())
+        file.commit();
+}
+
 void CarryOver::copyTables(Database &db, const CarryOverPlan &plan) const
 {
     for (const TableStep &step : kTableSteps)
@@ -254,6 +265,12 @@ void CarryOver::execute(const CarryOverPlan &plan, Progress &progress) const
 
     const bool writeSettings = plan.settingsFile != CarryOverPlan::Action::Keep;
     const QString settingsTemp = settingsArchive() + QStringLiteral(".tmp");
+    // What the settings archive held, to put back should the commit fail
+    // after the rename.
+    std::optional<QByteArray> oldSettings;
+    if (QFile old(settingsArchive()); writeSettings && old.open(QIODevice::ReadOnly))
+        oldSettings = old.readAll();
+    bool renamed = false;
     progress.setText(archiveText());
     try {
         if (writeSettings)
@@ -272,11 +289,15 @@ void CarryOver::execute(const CarryOverPlan &plan, Progress &progress) const
         CarryOverTrim::dropLeavesEndingBefore(db, kLeaves, m_dates.currentFrom);
         CarryOverTrim::dropLeavesOutside(db, archiveName(QStringLiteral("Iz")), m_dates.leaveFrom,
                                          m_dates.archiveTo);
-        if (writeSettings)
+        if (writeSettings) {
             replaceFile(settingsTemp, settingsArchive());
+            renamed = true;
+        }
         transaction.commit();
     } catch (...) {
         QFile::remove(settingsTemp);
+        if (renamed)
+            restoreSettingsArchive(oldSettings);
         throw;
     }
     progress.setPercent(100);

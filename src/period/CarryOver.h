@@ -5,6 +5,7 @@
 #include "period/CarryOverPlan.h"
 #include "settings/ProgramSettings.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 
@@ -66,6 +67,7 @@ public:
 private:
     void copyTables(Database &db, const CarryOverPlan &plan) const;
     void writeSettingsArchive(const QString &tempPath) const;
+    void restoreSettingsArchive(const std::optional<QByteArray> &old) const;
 
     ProgramSettings m_settings;
     CarryOverDates m_dates;

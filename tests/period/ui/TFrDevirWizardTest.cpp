@@ -1,5 +1,7 @@
 #include "app/ui/TFrmAna.h"
+#include "common/Progress.h"
 #include "common/Prompter.h"
+#include "period/CarryOver.h"
 #include "common/TurkishLocale.h"
 #include "period/ui/TFrDevirWizard.h"
 #include "store/ApplicationBusy.h"
@@ -157,6 +159,35 @@ private Q_SLOTS:
         QCOMPARE(window.periodBox()->count(), 2);
         QCOMPARE(window.periodBox()->itemText(1), u"2011  Nisan"_s);
         QVERIFY(window.periodBox()->isEnabled());
+    }
+
+    void questionsComeAfterTheBackupAndCancelStops()
+    {
+        TempHome home(TempHome::Tables::Prepared, july2011());
+        addPunches(home.db());
+        ScriptedPrompter first;
+        Progress progress;
+        QCOMPARE(CarryOver(home.settings(), QDate(2011, 4, 1), home.clock()).run(first, progress).result,
+                 CarryOver::Result::Completed);
+        // A late import makes April due again; its archives exist now.
+        home.db().exec(u"INSERT INTO \"Kayitlar\" (\"KAYITNO\", \"GIRIS\") VALUES (1, '2011-04-12 08:00:00')"_s);
+        const int archived = home.db().scalar(u"SELECT count(*) FROM \"201104Kay\""_s).toInt();
+
+        ScriptedPrompter prompter;
+        prompter.queueAnswer(Prompter::Yes);
+        prompter.queueAnswer(Prompter::Cancel);
+        TFrDevirWizard wizard(home.db(), home.settings(), prompter, home.clock());
+        wizard.show();
+        wizard.findChild<QListWidget *>(u"MonthList"_s)->setCurrentRow(0);
+        QTest::mouseClick(button(wizard, u"Ileri"_s), Qt::LeftButton);
+        QTest::mouseClick(button(wizard, u"Ileri"_s), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!wizard.isRunning(), 30000);
+        QCOMPARE(prompter.records().size(), 2);
+        QCOMPARE(prompter.records().at(0).caption, u"Personel.db"_s);
+        QCOMPARE(prompter.records().at(1).caption, u"Mesai.db"_s);
+        QCOMPARE(status(wizard), u"2011 Nisan  tam olarak devredilmedi"_s);
+        QCOMPARE(home.db().scalar(u"SELECT count(*) FROM \"201104Kay\""_s).toInt(), archived);
+        QVERIFY(button(wizard, u"Geri"_s)->isEnabled());
     }
 
     void aFailedBackupStopsAndAllowsAnotherTry()
