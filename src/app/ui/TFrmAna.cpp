@@ -3,7 +3,7 @@
 #include "app/ClockText.h"
 #include "app/DataFolderChange.h"
 #include "app/OnlineDevices.h"
-#include "period/PeriodList.h"
+#include "period/ui/PeriodBox.h"
 #include "settings/ProgramSettings.h"
 #include "app/ui/CommandIcons.h"
 #include "app/ui/MdiTiling.h"
@@ -246,7 +246,9 @@ void TFrmAna::buildToolBars()
     m_periodBox->setToolTip(QStringLiteral("Eski Bilgilerinize buradan ulaşabilirsiniz"));
     m_periodBox->setStatusTip(m_periodBox->toolTip());
     m_periodBox->setEnabled(false);
+    m_periodBox->setObjectName(QStringLiteral("PeriodBox"));
     eski->addWidget(m_periodBox);
+    m_periodSwitch = new PeriodBox(m_periodBox, m_settings, m_prompter, m_clock, *this, this);
 
     QToolBar *zaman = makeToolBar(this, QStringLiteral("Zaman"), QStringLiteral("Zaman"));
     m_clockLabel = new QLabel(zaman);
@@ -343,22 +345,7 @@ void TFrmAna::prepareTables()
 
 void TFrmAna::fillPeriodList()
 {
-    m_periodBox->clear();
-    if (!m_db) {
-        m_periodBox->addItem(QStringLiteral("Devir Yapılmamış..."));
-        return;
-    }
-    try {
-        const PeriodList list = PeriodList::build(*m_db);
-        for (qsizetype i = 0; i < list.lines().size(); ++i)
-            m_periodBox->addItem(list.lines().at(i), list.months().at(i));
-    } catch (const VeskError &e) {
-        m_prompter.error(TurkishLocale::applicationTitle(), e.message());
-    }
-    m_periodBox->setCurrentIndex(0);
-    // Switching to a closed month comes with the period switch; until then
-    // the list only shows what exists.
-    m_periodBox->setEnabled(false);
+    m_periodSwitch->fill(m_db.get());
 }
 
 void TFrmAna::openMonitorIfOnline()

@@ -21,6 +21,7 @@ class Clock;
 class Database;
 class DataFolderChange;
 class NavigationTree;
+class PeriodBox;
 class Prompter;
 class QComboBox;
 class QLabel;
@@ -81,6 +82,9 @@ public:
     // A second start asked us to come to the front.
     void bringToFront();
 
+    // Rebuilds the "Eski Bilgiler" list (start-up, after a carry-over).
+    void fillPeriodList();
+
     // The enabling rules; evaluated whenever the event loop goes idle.
     void updateCommandStates();
 
@@ -114,7 +118,6 @@ private:
     void installHiddenKeys();
     void firstShow();
     void prepareTables();
-    void fillPeriodList();
     void openMonitorIfOnline();
     void runBuiltIn(const CommandNode &node);
     void openWindow(const CommandNode &node, const CommandWindows::Entry &entry);
@@ -148,6 +151,7 @@ private:
     QPointer<QWidget> m_passOwner;
     PassCommands *m_passCommands = nullptr;
     QComboBox *m_periodBox = nullptr;
+    PeriodBox *m_periodSwitch = nullptr;
     QLabel *m_clockLabel = nullptr;
     QTimer m_clockTimer;
 
