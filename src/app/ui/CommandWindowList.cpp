@@ -1,6 +1,8 @@
 #include "app/ui/CommandWindows.h"
 
 #include "app/ui/TFrmAna.h"
+#include "definitions/ui/TFrCoklu.h"
+#include "punch/ui/TFrmMonitor.h"
 #include "timesheet/ui/TFrPuantaj.h"
 
 // Windows are added here as they arrive, one line each, e.g.
@@ -15,6 +17,12 @@ CommandWindows CommandWindows::standard()
     CommandWindows windows;
     windows.add(CommandId::Puantaj, InstanceRule::Modal, [](TFrmAna &main, const CommandNode &) {
         return new TFrPuantaj(main.database(), main.settings(), main.prompter(), &main);
+    });
+    windows.add(CommandId::TopluIslemler, InstanceRule::Modal, [](TFrmAna &main, const CommandNode &) {
+        return new TFrCoklu(main.database(), main.settings(), main.prompter(), main.clock(), &main);
+    });
+    windows.add(CommandId::Monitor, InstanceRule::Single, [](TFrmAna &main, const CommandNode &) {
+        return TFrmMonitor::createIfOnline(main.database(), main.settings(), main.prompter(), main.clock());
     });
     return windows;
 }

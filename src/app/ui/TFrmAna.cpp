@@ -40,6 +40,8 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 
 const QString kProductText = QStringLiteral(
@@ -492,6 +494,8 @@ void TFrmAna::openWindow(const CommandNode &node, const CommandWindows::Entry &e
     const CommandKey key{node.id, node.reportNumber};
     if (entry.rule == InstanceRule::Single) {
         if (QMdiSubWindow *open = openWindowOf(key)) {
+            if (open->isHidden())
+                open->show();
             if (open->isMinimized())
                 open->showNormal();
             m_mdi->setActiveSubWindow(open);
@@ -598,7 +602,9 @@ void TFrmAna::tickClock()
 
 bool TFrmAna::hasOpenChildWindows() const
 {
-    return !m_mdi->subWindowList().isEmpty();
+    // A window that closing only hides (the pass monitor) is not open.
+    const QList<QMdiSubWindow *> windows = m_mdi->subWindowList();
+    return std::any_of(windows.cbegin(), windows.cend(), [](const QMdiSubWindow *w) { return !w->isHidden(); });
 }
 
 bool TFrmAna::closeAllChildWindows()
@@ -606,7 +612,10 @@ bool TFrmAna::closeAllChildWindows()
     QList<QMdiSubWindow *> windows = m_mdi->subWindowList(QMdiArea::CreationOrder);
     for (qsizetype i = windows.size() - 1; i >= 0; --i) {
         QPointer<QMdiSubWindow> w = windows.at(i);
-        if (w && !w->close())
+        if (!w || w->isHidden())
+            continue;
+        // A window that hides itself instead of closing is out of the way too.
+        if (!w->close() && w && !w->isHidden())
             return false;
     }
     return true;
