@@ -1,5 +1,5 @@
-// Times the bulk punch generation for 1,000 persons over one month (one
-// transaction per person, as the wizard and `vesk-cli bulk` write them),
+// Times the bulk punch generation for 1,000 persons over one month (each
+// person all or nothing, as the wizard and `vesk-cli bulk` write them),
 // against SQLite alone inserting the same rows in one transaction.
 #include "PunchBenchSite.h"
 
@@ -64,9 +64,9 @@ int main(int argc, char *argv[])
     const qint64 rows = site.movementCount();
 
     std::printf("  toplu hareket: %d kişi × Mart 2024 (%lld çift/kişi)\n", persons, qlonglong(pairs.size()));
-    std::printf("    toplu işlem (kişi başına bir işlem): %8.3f s  %10.0f satır/s  (%lld satır, %d atlandı)\n",
+    std::printf("    toplu işlem (kişi başına geri alınabilir): %8.3f s  %10.0f satır/s  (%lld satır, %d atlandı)\n",
                 bulkSeconds, double(o.rows) / bulkSeconds, qlonglong(o.rows), o.skipped);
-    std::printf("    yalnız ekleme (tek işlem)          : %8.3f s  %10.0f satır/s  (%lld satır)\n", insertSeconds,
+    std::printf("    yalnız ekleme (tek işlem)               : %8.3f s  %10.0f satır/s  (%lld satır)\n", insertSeconds,
                 double(rows) / insertSeconds, qlonglong(rows));
     return o.rows == rows && o.skipped == 0 ? 0 : 1;
 }

@@ -59,8 +59,8 @@ collection_section() {
 collection_section
 
 # --- Bulk operations ----------------------------------------------------------
-# Punch pairs of a month for 1,000 persons, each person in its own
-# transaction, against the insert-only time of the same rows.
+# Punch pairs of a month for 1,000 persons, each person all or nothing,
+# against the insert-only time of the same rows.
 bulk_section() {
     echo "== Toplu işlemler: bir aylık hareket =="
     "$build/bench_definitions_bulk" 1000

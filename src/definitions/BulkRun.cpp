@@ -7,9 +7,14 @@
 #include "store/Database.h"
 #include "store/SqlValue.h"
 
+#include <QElapsedTimer>
+
 #include <functional>
+#include <optional>
 
 namespace {
+constexpr qint64 BatchMilliseconds = 200;
+
 // The change of one person: the statements it runs, bound per person.
 using PersonChange = std::function<qint64(qint64 recordKey)>;
 
@@ -118,23 +123,38 @@ BulkRun::Outcome BulkRun::run(const BulkRequest &r, Progress *progress)
 
     const QList<qint64> keys = BulkPersons::recordKeys(m_db, m_names, r.persons);
     Outcome outcome;
+    // Each person is a savepoint of its own, so a refused row takes back
+    // only that person's rows; the persons done are committed together at
+    // most a fifth of a second apart, which keeps both the syncs and the
+    // time other writers (the on-line control) wait for the tables short.
+    std::optional<Transaction> batch;
+    QElapsedTimer batchAge;
     for (qsizetype i = 0; i < keys.size(); ++i) {
         if (progress && progress->isCancelled()) {
             outcome.cancelled = true;
             break;
         }
+        if (!batch) {
+            batch.emplace(m_db);
+            batchAge.start();
+        }
         try {
-            Transaction t(m_db);
+            Transaction person(m_db);
             const qint64 rows = change(keys.at(i));
-            t.commit();
+            person.commit();
             outcome.rows += rows;
             ++outcome.persons;
         } catch (const VeskError &) {
-            // The person's rows were rolled back; the others still get theirs.
             ++outcome.skipped;
+        }
+        if (batchAge.elapsed() >= BatchMilliseconds) {
+            batch->commit();
+            batch.reset();
         }
         if (progress)
             progress->setPercent(int((i + 1) * 100 / keys.size()));
     }
+    if (batch)
+        batch->commit();
     return outcome;
 }

@@ -10,9 +10,9 @@ class Database;
 class Progress;
 
 // Applies one bulk operation to every chosen person. Each person's rows go
-// in one transaction: a person whose change the tables refuse (a duplicate
-// key, a locked record) is left as it was and counted as skipped, and the
-// run goes on with the next person.
+// in whole or not at all: a person whose change the tables refuse (a
+// duplicate key, a locked record) is left as it was and counted as skipped,
+// and the run goes on with the next person.
 class BulkRun
 {
 public:
