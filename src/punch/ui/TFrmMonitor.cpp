@@ -39,7 +39,7 @@ TFrmMonitor::TFrmMonitor(Database &db, const ProgramSettings &settings, Prompter
     m_grid->verticalHeader()->hide();
     m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
     m_grid->horizontalHeader()->setStretchLastSection(true);
-    const int widths[MonitorLogModel::ColumnCount] = {45, 170, 120, 120, 130, 120, 130, 230, 60};
+    const int widths[MonitorLogModel::ColumnCount] = {40, 150, 110, 110, 150, 110, 130, 240, 50};
     for (int c = 0; c < MonitorLogModel::ColumnCount; ++c)
         m_grid->setColumnWidth(c, widths[c]);
 

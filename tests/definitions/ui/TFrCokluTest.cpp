@@ -188,12 +188,36 @@ private Q_SLOTS:
         QCOMPARE(rows(home, QStringLiteral("Kayitlar")), 11);
         QVERIFY(!w.startButton()->isEnabled());
         QCOMPARE(w.progressBar()->value(), 0);
-        if (qEnvironmentVariableIsSet("VESK_SHOT")) {
-            w.back();
+    }
+
+    // VESK_SHOT_DIR=folder saves a picture of every page, to look at.
+    void pagePictures()
+    {
+        const QString folder = qEnvironmentVariable("VESK_SHOT_DIR");
+        if (folder.isEmpty())
+            QSKIP("VESK_SHOT_DIR not set");
+        TempHome home;
+        addShift(home);
+        addLeaveType(home);
+        ScriptedPrompter prompter;
+        TFrCoklu w(home.db(), home.settings(), prompter, home.clock());
+        w.show();
+        auto save = [&] { w.grab().save(folder + QLatin1Char('/') + w.pageName() + QStringLiteral(".png")); };
+        save();
+        w.next();
+        save();
+        for (int operation = 0; operation < 4; ++operation) {
+            w.operationList()->setCurrentRow(operation);
+            w.allPersons()->setChecked(true);
             w.next();
-            w.show();
-            w.grab().save(qEnvironmentVariable("VESK_SHOT"));
+            save();
+            w.back();
         }
+        w.operationList()->setCurrentRow(0);
+        w.next();
+        w.leaveEndDate()->setDate(w.leaveEndDate()->date().addDays(1));
+        w.next();
+        save();
     }
 };
 

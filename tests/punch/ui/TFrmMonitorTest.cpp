@@ -174,8 +174,10 @@ private Q_SLOTS:
         QCOMPARE(monitorOf(window), monitor);
         QVERIFY(monitorFrame(window)->isVisible());
         QVERIFY(prompter.records().isEmpty());
-        if (qEnvironmentVariableIsSet("VESK_SHOT"))
+        if (qEnvironmentVariableIsSet("VESK_SHOT")) {
+            monitor->grid()->setCurrentIndex(model->index(1, 0));
             window.grab().save(qEnvironmentVariable("VESK_SHOT"));
+        }
     }
 
     void withoutOnlineDevicesTheMonitorIsNeverShown()
