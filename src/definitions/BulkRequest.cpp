@@ -1,16 +1,12 @@
 #include "definitions/BulkRequest.h"
 
+#include "definitions/LeaveEntry.h"
+
 QString BulkRequest::error() const
 {
     switch (operation) {
     case BulkOperation::Leave:
-        if (leaveStart.isEmpty() || leaveEnd.isEmpty())
-            return QStringLiteral("İzin başlangıç ve bitiş zamanı girilmeli.");
-        if (leaveEnd <= leaveStart)
-            return QStringLiteral("İzin bitişi başlangıcından sonra olmalı.");
-        if (leaveType <= 0)
-            return QStringLiteral("İzin türü seçilmeli.");
-        return {};
+        return LeaveEntry::error({leaveStart, leaveEnd, leaveType, {}});
     case BulkOperation::ExtraPayment:
         if (!paymentDate.isValid())
             return QStringLiteral("Tarih girilmeli.");

@@ -1,11 +1,15 @@
 #include "DefinitionsTestData.h"
 
+#include "common/VeskError.h"
 #include "definitions/DragLeave.h"
+#include "definitions/LeaveEntry.h"
+#include "definitions/MovementCorrection.h"
 #include "definitions/MovementDuration.h"
 #include "definitions/MovementPairModel.h"
 #include "definitions/MovementStates.h"
 #include "definitions/PassSearches.h"
 #include "definitions/PersonDeletion.h"
+#include "definitions/TypedMoment.h"
 #include "definitions/WageFigures.h"
 #include "store/SqlValue.h"
 
@@ -227,4 +231,62 @@ TEST(MovementPairModelTest, TwoRecordsARowWithDurationsColoursAndStates)
     EXPECT_EQ(model.index(1, MovementPairModel::Sure).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red));
     EXPECT_FALSE(model.index(1, MovementPairModel::Durum).data(MovementPairModel::FaultRole).toBool());
     EXPECT_EQ(model.index(1, MovementPairModel::Durum).data(MovementPairModel::StateRole).toInt(), 4);
+}
+
+TEST(TypedMomentTest, ImpossibleDatesAndMissingTimesAreRefused)
+{
+    QString error;
+    EXPECT_EQ(TypedMoment::read(QStringLiteral("15.03.2024 08:05"), &error), at(15, 8, 5));
+    EXPECT_TRUE(error.isEmpty());
+    struct Case
+    {
+        const char *text;
+        const char *message;
+    };
+    for (const Case c : {Case{"31.02.2024 08:00", "31.02.2024 diye bir tarih yok. Geçerli bir tarih giriniz."},
+                         Case{"15.03.2024 __:__", "Saat girilmedi. Zamanı gg.aa.yyyy ss:dd biçiminde giriniz."},
+                         Case{"15.03.2024", "Saat girilmedi. Zamanı gg.aa.yyyy ss:dd biçiminde giriniz."},
+                         Case{"15.03.2024 25:00", "25:00 geçerli bir saat değil."},
+                         Case{"__.__.____ __:__", "Zaman okunamadı. Zamanı gg.aa.yyyy ss:dd biçiminde giriniz."}}) {
+        EXPECT_FALSE(TypedMoment::read(QString::fromUtf8(c.text), &error)) << c.text;
+        EXPECT_EQ(error, QString::fromUtf8(c.message)) << c.text;
+    }
+}
+
+TEST(MovementCorrectionTest, ChangedAndNewRecordsAreMarkedAndDuplicatesRefused)
+{
+    TempHome home;
+    const qint64 key = addPerson(home, 1);
+    addMovement(home, key, at(4, 8, 0), 1);
+    addMovement(home, key, at(4, 17, 0), 1);
+    MovementCorrection correction(home.db(), home.settings().tableNames);
+    auto hand = [&](Moment m) {
+        return count(home, QStringLiteral("SELECT \"DUZ\" FROM \"Kayitlar\" WHERE \"KAYITNO\" = ? AND \"GIRIS\" = ?"),
+                     {double(key), SqlValue::dateTime(m)});
+    };
+    correction.post(key, at(4, 8, 0), at(4, 8, 0));
+    EXPECT_EQ(hand(at(4, 8, 0)), 0);
+    correction.post(key, at(4, 8, 0), at(4, 7, 55));
+    EXPECT_EQ(hand(at(4, 7, 55)), 10);
+    EXPECT_EQ(stateOf(home, key, at(4, 7, 55)), 1);
+    correction.post(key, Moment(), at(5, 8, 0));
+    EXPECT_EQ(hand(at(5, 8, 0)), 10);
+    EXPECT_THROW(correction.post(key, at(5, 8, 0), at(4, 17, 0)), VeskError);
+    EXPECT_EQ(hand(at(5, 8, 0)), 10);
+    EXPECT_EQ(count(home, QStringLiteral("SELECT count(*) FROM \"Kayitlar\"")), 3);
+}
+
+TEST(LeaveEntryTest, ALeaveWithoutTypeIsNotStored)
+{
+    TempHome home;
+    const qint64 key = addPerson(home, 1);
+    LeaveEntry::Leave dragged{at(4, 8, 0), at(4, 8, 20), 0, {}};
+    EXPECT_EQ(LeaveEntry::error(dragged), QStringLiteral("İzin türü seçilmedi. Listeden bir izin seçiniz."));
+    EXPECT_THROW(LeaveEntry::post(home.db(), home.settings().tableNames, key, dragged), VeskError);
+    EXPECT_EQ(count(home, QStringLiteral("SELECT count(*) FROM \"Izinler\"")), 0);
+    dragged.type = 2;
+    dragged.reason = QStringLiteral("Doktor");
+    LeaveEntry::post(home.db(), home.settings().tableNames, key, dragged);
+    EXPECT_EQ(count(home, QStringLiteral("SELECT count(*) FROM \"Izinler\" WHERE \"IZIN\" = 2")), 1);
+    EXPECT_THROW(LeaveEntry::post(home.db(), home.settings().tableNames, key, dragged), VeskError);
 }
