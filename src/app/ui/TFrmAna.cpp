@@ -551,11 +551,15 @@ void TFrmAna::changeDataFolders(const DataFolderChange &change)
     SaveSettings(m_settings);
     if (!closeAllChildWindows())
         return;
+    // The monitor's control works on the folder it started with: it starts
+    // again on the new one.
+    delete openWindowOf({CommandId::Monitor});
     m_settings.veriTabani = change.dataFolder();
     m_settings.netFileDir = change.netFolder();
     m_settings.tableNames = PeriodTableNames::current(m_settings.sessionDate);
     prepareTables();
     fillPeriodList();
+    openMonitorIfOnline();
     if (m_db)
         m_prompter.information(caption, QStringLiteral("Veritabanı değişikliği başarıyla tamamlandı."));
 }

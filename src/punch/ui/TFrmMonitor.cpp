@@ -8,6 +8,7 @@
 #include "punch/ZkPassTerminal.h"
 #include "punch/ui/MonitorLogModel.h"
 #include "settings/ProgramSettings.h"
+#include "store/Database.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -16,10 +17,9 @@
 #include <QPixmap>
 #include <QTableView>
 
-TFrmMonitor::TFrmMonitor(Database &db, const ProgramSettings &settings, Prompter &prompter, const Clock &clock,
+TFrmMonitor::TFrmMonitor(const ProgramSettings &settings, Prompter &prompter, const Clock &clock,
                          QList<DeviceRow> devices, PassTerminalFactory factory, QWidget *parent)
     : QWidget(parent)
-    , m_db(db)
     , m_settings(settings)
     , m_prompter(prompter)
     , m_clock(clock)
@@ -65,7 +65,7 @@ TFrmMonitor *TFrmMonitor::createIfOnline(Database &db, const ProgramSettings &se
     QList<DeviceRow> devices = loadDeviceRows(db, DeviceSelection::Online);
     if (devices.isEmpty())
         return nullptr;
-    return new TFrmMonitor(db, settings, prompter, clock, std::move(devices), standardTerminals(), parent);
+    return new TFrmMonitor(settings, prompter, clock, std::move(devices), standardTerminals(), parent);
 }
 
 PassTerminalFactory TFrmMonitor::standardTerminals()
@@ -107,8 +107,9 @@ void TFrmMonitor::firstShow()
 {
     if (QWidget *frame = parentWidget(); frame && frame->inherits("QMdiSubWindow") && frame->parentWidget())
         frame->setGeometry(placement(frame->parentWidget()->size(), 260));
-    m_reader = std::make_unique<MonitorLogReader>(m_db, m_settings.tableNames);
     try {
+        m_db = std::make_unique<Database>(m_settings.dataFile(), m_settings.rootFile());
+        m_reader = std::make_unique<MonitorLogReader>(*m_db, m_settings.tableNames);
         refresh();
         m_control = std::make_unique<OnlineControl>(m_settings.folder, m_settings.dataFile(), m_settings.rootFile(),
                                                     m_settings.tableNames, m_clock, m_factory);

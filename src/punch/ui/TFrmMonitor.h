@@ -26,8 +26,10 @@ class TFrmMonitor : public QWidget
 {
     Q_OBJECT
 public:
-    TFrmMonitor(Database &db, const ProgramSettings &settings, Prompter &prompter, const Clock &clock,
-                QList<DeviceRow> devices, PassTerminalFactory factory = standardTerminals(), QWidget *parent = nullptr);
+    // The window keeps its own connection: it outlives the main window's
+    // when the data folder changes.
+    TFrmMonitor(const ProgramSettings &settings, Prompter &prompter, const Clock &clock, QList<DeviceRow> devices,
+                PassTerminalFactory factory = standardTerminals(), QWidget *parent = nullptr);
     ~TFrmMonitor() override;
 
     // The monitor of the on-line devices, or nullptr when there are none
@@ -57,12 +59,12 @@ private:
     void deviceConnected(qint64 device);
     void showPhoto();
 
-    Database &m_db;
     const ProgramSettings &m_settings;
     Prompter &m_prompter;
     const Clock &m_clock;
     QList<DeviceRow> m_devices;
     PassTerminalFactory m_factory;
+    std::unique_ptr<Database> m_db;
     std::unique_ptr<MonitorLogReader> m_reader;
     std::unique_ptr<OnlineControl> m_control;
     MonitorLogModel *m_model = nullptr;

@@ -1,3 +1,4 @@
+#include "app/DataFolderChange.h"
 #include "app/ui/TFrmAna.h"
 #include "common/Prompter.h"
 #include "common/TurkishLocale.h"
@@ -12,6 +13,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -178,6 +180,22 @@ private Q_SLOTS:
             monitor->grid()->setCurrentIndex(model->index(1, 0));
             window.grab().save(qEnvironmentVariable("VESK_SHOT"));
         }
+
+        // Another data folder: the monitor starts again on it (the device
+        // list and the on-line log stay in the program's own folder).
+        QTemporaryDir moved;
+        prompter.queueAnswer(Prompter::Yes);
+        window.changeDataFolders(DataFolderChange(moved.path(), home.settings().netFileDir));
+        TFrmMonitor *again = monitorOf(window);
+        QVERIFY(again);
+        QTRY_VERIFY_WITH_TIMEOUT(again->windowTitle().count(QStringLiteral(" OK ")) == 2, 20000);
+        QCOMPARE(again->model()->rowCount(), 6);
+        home.clock().set(at(QStringLiteral("15.03.2024 12:06:00")));
+        QCOMPARE(sim.command(QStringLiteral("punch %1 40").arg(sim.port(1))), QStringLiteral("ok"));
+        QTRY_COMPARE_WITH_TIMEOUT(again->model()->rowCount(), 7, 10000);
+        // Nobody is known in the new folder yet.
+        QCOMPARE(cell(again->model(), 6, MonitorLogModel::Personel), QStringLiteral("Per.No:40"));
+        QCOMPARE(cell(again->model(), 6, MonitorLogModel::Aciklama), QStringLiteral("Tanımsız Personel No"));
     }
 
     void withoutOnlineDevicesTheMonitorIsNeverShown()
