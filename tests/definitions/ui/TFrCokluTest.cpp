@@ -190,6 +190,40 @@ private Q_SLOTS:
         QCOMPARE(w.progressBar()->value(), 0);
     }
 
+    void escapeStopsTheRunBetweenPersonsAndKeepsEachPersonWhole()
+    {
+        TempHome home;
+        addShift(home);
+        {
+            Transaction tx(home.db());
+            for (int no = 1; no <= 3000; ++no)
+                addPerson(home, no);
+            tx.commit();
+        }
+        ScriptedPrompter prompter;
+        TFrCoklu w(home.db(), home.settings(), prompter, home.clock());
+        toInputPage(w, 3);
+        w.punchFrom()->setDate(QDate(2024, 3, 1));
+        w.punchTo()->setDate(QDate(2024, 3, 31));
+        w.next();
+        QSignalSpy finished(&w, &TFrCoklu::runFinished);
+        w.start();
+        QVERIFY(w.isRunning());
+        QVERIFY(!w.closeButton()->isEnabled());
+        QVERIFY(!w.backButton()->isEnabled());
+        prompter.queueAnswer(Prompter::Yes);
+        QTest::keyClick(&w, Qt::Key_Escape);
+        QCOMPARE(prompter.texts().value(0), TFrCoklu::stopQuestion());
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 60000);
+        const int done = home.db().scalar(QStringLiteral("SELECT count(DISTINCT \"KAYITNO\") FROM \"Kayitlar\"")).toInt();
+        QVERIFY(done < 3000);
+        // 21 weekdays in March 2024, two rows each, for every person begun.
+        QCOMPARE(rows(home, QStringLiteral("Kayitlar")), done * 42);
+        QCOMPARE(prompter.texts().value(1), QStringLiteral("İşlem durduruldu: %1 personel işlendi.").arg(done));
+        QVERIFY(!w.isRunning());
+        QVERIFY(w.closeButton()->isEnabled());
+    }
+
     // VESK_SHOT_DIR=folder saves a picture of every page, to look at.
     void pagePictures()
     {
