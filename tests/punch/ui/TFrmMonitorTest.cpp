@@ -198,6 +198,26 @@ private Q_SLOTS:
         QCOMPARE(cell(again->model(), 6, MonitorLogModel::Aciklama), QStringLiteral("Tanımsız Personel No"));
     }
 
+    void moreThanTwentyDevicesAreAllConnected()
+    {
+        QStringList arguments;
+        for (int i = 0; i < 21; ++i)
+            arguments << QStringLiteral("--zk") << QStringLiteral("0");
+        TermsimProcess sim(arguments);
+        QVERIFY2(sim.isReady(), qPrintable(sim.errorText()));
+        TempHome home;
+        for (int i = 0; i < 21; ++i)
+            addOnlineDevice(home, 100 + i, QStringLiteral("Kapı %1").arg(i), QStringLiteral("VESK"), sim.host(i), sim.port(i));
+        ScriptedPrompter prompter;
+        std::unique_ptr<TFrmMonitor> monitor(TFrmMonitor::createIfOnline(home.db(), home.settings(), prompter, home.clock()));
+        QVERIFY(monitor);
+        QCOMPARE(monitor->devices().size(), 21);
+        monitor->show();
+        QTRY_COMPARE_WITH_TIMEOUT(monitor->windowTitle().count(QStringLiteral(" OK ")), 21, 30000);
+        QVERIFY(monitor->windowTitle().contains(QStringLiteral(" OK 120")));
+        QVERIFY(prompter.records().isEmpty());
+    }
+
     void withoutOnlineDevicesTheMonitorIsNeverShown()
     {
         TempHome home;
