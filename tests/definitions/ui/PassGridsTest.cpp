@@ -1,9 +1,11 @@
 #include "definitions/MovementPairModel.h"
 #include "definitions/ui/LeaveGrid.h"
+#include "definitions/ui/MonthStepButton.h"
 #include "definitions/ui/MovementGrid.h"
 #include "definitions/ui/StateSymbolDelegate.h"
 
 #include <QMimeData>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -71,6 +73,26 @@ private Q_SLOTS:
         text.setText(QStringLiteral("3"));
         QCOMPARE(LeaveGrid::droppedRecord(&text, &grid), -1);
         QVERIFY(leaves.acceptDrops());
+    }
+
+    void holdingAMonthArrowRepeatsFasterAndFaster()
+    {
+        MonthStepButton arrow(Qt::RightArrow);
+        QSignalSpy steps(&arrow, &MonthStepButton::step);
+        arrow.resize(20, 20);
+        QTest::mousePress(&arrow, Qt::LeftButton);
+        QCOMPARE(steps.size(), 1);
+        QVERIFY(arrow.isRepeating());
+        QList<int> intervals{arrow.interval()};
+        for (int i = 0; i < 6; ++i) {
+            arrow.repeatOnce();
+            intervals.append(arrow.interval());
+        }
+        QCOMPARE(intervals, (QList<int>{500, 400, 300, 200, 100, 10, 10}));
+        QCOMPARE(steps.size(), 7);
+        QTest::mouseRelease(&arrow, Qt::LeftButton);
+        QVERIFY(!arrow.isRepeating());
+        QCOMPARE(steps.size(), 7);
     }
 };
 
