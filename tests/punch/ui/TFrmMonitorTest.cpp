@@ -168,6 +168,10 @@ private Q_SLOTS:
         QCOMPARE(monitorOf(window), monitor);
         QVERIFY(monitorFrame(window)->isHidden());
         QVERIFY(monitor->isControlRunning());
+        // A backup then finds no window to close and asks nothing.
+        QVERIFY(window.closeChildWindowsFor(GlobalOperation::AutomaticBackup));
+        QVERIFY(prompter.records().isEmpty());
+        QVERIFY(monitor->isControlRunning());
         passAndWait(QStringLiteral("punch %1 40").arg(sim.port(1)), QStringLiteral("15.03.2024 12:05:00"));
         QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM \"Kayitlar\"")).toInt(), 2);
 
