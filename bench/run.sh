@@ -57,3 +57,12 @@ collection_section() {
     "$build/bench_punch_decisions" "$build/vesk-termsim" 50
 }
 collection_section
+
+# --- Bulk operations ----------------------------------------------------------
+# Punch pairs of a month for 1,000 persons, each person all or nothing,
+# against the insert-only time of the same rows.
+bulk_section() {
+    echo "== Toplu işlemler: bir aylık hareket =="
+    "$build/bench_definitions_bulk" 1000
+}
+bulk_section

@@ -1,7 +1,9 @@
 #include "app/ui/CommandWindows.h"
 
 #include "app/ui/TFrmAna.h"
+#include "definitions/ui/TFrCoklu.h"
 #include "period/ui/TFrDevirWizard.h"
+#include "punch/ui/TFrmMonitor.h"
 #include "timesheet/ui/TFrPuantaj.h"
 
 // Windows are added here as they arrive, one line each, e.g.
@@ -20,6 +22,12 @@ CommandWindows CommandWindows::standard()
     windows.add(CommandId::Devir, InstanceRule::Modal, [](TFrmAna &main, const CommandNode &) {
         return new TFrDevirWizard(main.database(), main.settings(), main.prompter(), main.clock(),
                                   [&main] { main.fillPeriodList(); }, &main);
+    });
+    windows.add(CommandId::TopluIslemler, InstanceRule::Modal, [](TFrmAna &main, const CommandNode &) {
+        return new TFrCoklu(main.database(), main.settings(), main.prompter(), main.clock(), &main);
+    });
+    windows.add(CommandId::Monitor, InstanceRule::Single, [](TFrmAna &main, const CommandNode &) {
+        return TFrmMonitor::createIfOnline(main.database(), main.settings(), main.prompter(), main.clock());
     });
     return windows;
 }

@@ -40,6 +40,8 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 
 const QString kProductText = QStringLiteral(
@@ -479,6 +481,8 @@ void TFrmAna::openWindow(const CommandNode &node, const CommandWindows::Entry &e
     const CommandKey key{node.id, node.reportNumber};
     if (entry.rule == InstanceRule::Single) {
         if (QMdiSubWindow *open = openWindowOf(key)) {
+            if (open->isHidden())
+                open->show();
             if (open->isMinimized())
                 open->showNormal();
             m_mdi->setActiveSubWindow(open);
@@ -534,11 +538,15 @@ void TFrmAna::changeDataFolders(const DataFolderChange &change)
     SaveSettings(m_settings);
     if (!closeAllChildWindows())
         return;
+    // The monitor's control works on the folder it started with: it starts
+    // again on the new one.
+    delete openWindowOf({CommandId::Monitor});
     m_settings.veriTabani = change.dataFolder();
     m_settings.netFileDir = change.netFolder();
     m_settings.tableNames = PeriodTableNames::current(m_settings.sessionDate);
     prepareTables();
     fillPeriodList();
+    openMonitorIfOnline();
     if (m_db)
         m_prompter.information(caption, QStringLiteral("Veritabanı değişikliği başarıyla tamamlandı."));
 }
@@ -585,7 +593,9 @@ void TFrmAna::tickClock()
 
 bool TFrmAna::hasOpenChildWindows() const
 {
-    return !m_mdi->subWindowList().isEmpty();
+    // A window that closing only hides (the pass monitor) is not open.
+    const QList<QMdiSubWindow *> windows = m_mdi->subWindowList();
+    return std::any_of(windows.cbegin(), windows.cend(), [](const QMdiSubWindow *w) { return !w->isHidden(); });
 }
 
 bool TFrmAna::closeAllChildWindows()
@@ -593,7 +603,10 @@ bool TFrmAna::closeAllChildWindows()
     QList<QMdiSubWindow *> windows = m_mdi->subWindowList(QMdiArea::CreationOrder);
     for (qsizetype i = windows.size() - 1; i >= 0; --i) {
         QPointer<QMdiSubWindow> w = windows.at(i);
-        if (w && !w->close())
+        if (!w || w->isHidden())
+            continue;
+        // A window that hides itself instead of closing is out of the way too.
+        if (!w->close() && w && !w->isHidden())
             return false;
     }
     return true;

@@ -1,0 +1,160 @@
+#include "definitions/BulkRun.h"
+
+#include "common/Progress.h"
+#include "common/VeskError.h"
+#include "definitions/BulkPersons.h"
+#include "definitions/PunchPairPlan.h"
+#include "store/Database.h"
+#include "store/SqlValue.h"
+
+#include <QElapsedTimer>
+
+#include <functional>
+#include <optional>
+
+namespace {
+constexpr qint64 BatchMilliseconds = 200;
+
+// The change of one person: the statements it runs, bound per person.
+using PersonChange = std::function<qint64(qint64 recordKey)>;
+
+BulkShift findShift(Database &db, const PeriodTableNames &names, int no)
+{
+    for (const BulkShift &s : BulkShift::load(db, names)) {
+        if (s.no == no)
+            return s;
+    }
+    throw VeskError(QStringLiteral("Mesai bulunamadı: %1").arg(no));
+}
+} // namespace
+
+BulkRun::BulkRun(Database &db, PeriodTableNames names)
+    : m_db(db)
+    , m_names(std::move(names))
+{
+}
+
+QList<QPair<int, QString>> BulkRun::leaveTypes(Database &db)
+{
+    QSqlQuery q = db.exec(QStringLiteral("SELECT \"No\", \"Ad\" FROM %1 ORDER BY \"No\"")
+                              .arg(Database::qualified(Location::Data, QStringLiteral("Izin"))));
+    QList<QPair<int, QString>> types;
+    while (q.next())
+        types.append({SqlValue::toInt(q.value(0)), SqlValue::toText(q.value(1))});
+    return types;
+}
+
+BulkRun::Outcome BulkRun::run(const BulkRequest &r, Progress *progress)
+{
+    const QString error = r.error();
+    if (!error.isEmpty())
+        throw VeskError(error);
+
+    QSqlQuery statement;
+    QSqlQuery read;
+    PersonChange change;
+    switch (r.operation) {
+    case BulkOperation::Leave:
+        statement = m_db.prepare(QStringLiteral("INSERT INTO %1 (\"KAYITNO\", \"BAS\", \"SON\", \"IZIN\") VALUES (?, ?, ?, ?)")
+                                     .arg(Database::qualified(Location::Data, m_names.leaveRecords())));
+        change = [&](qint64 key) {
+            statement.bindValue(0, double(key));
+            statement.bindValue(1, SqlValue::dateTime(r.leaveStart));
+            statement.bindValue(2, SqlValue::dateTime(r.leaveEnd));
+            statement.bindValue(3, r.leaveType);
+            Database::execPrepared(statement);
+            return qint64(1);
+        };
+        break;
+    case BulkOperation::ExtraPayment:
+        statement = m_db.prepare(QStringLiteral("INSERT INTO %1 (\"KAYITNO\", \"TARIH\", \"TUR\", \"TUTAR\", \"ACIKLAMA\") "
+                                                "VALUES (?, ?, ?, ?, ?)")
+                                     .arg(Database::qualified(Location::Data, QStringLiteral("Ekucret"))));
+        change = [&](qint64 key) {
+            statement.bindValue(0, key);
+            statement.bindValue(1, SqlValue::date(r.paymentDate));
+            statement.bindValue(2, r.paymentKind);
+            statement.bindValue(3, SqlValue::money(r.amount));
+            statement.bindValue(4, SqlValue::text(r.description, 30));
+            Database::execPrepared(statement);
+            return qint64(1);
+        };
+        break;
+    case BulkOperation::WageAdjustment: {
+        const QString persons = Database::qualified(Location::Data, m_names.persons());
+        read = m_db.prepare(QStringLiteral("SELECT \"Aylik\" FROM %1 WHERE \"KAYITNO\" = ?").arg(persons));
+        statement = m_db.prepare(QStringLiteral("UPDATE %1 SET \"Aylik\" = ? WHERE \"KAYITNO\" = ?").arg(persons));
+        change = [&](qint64 key) {
+            Money wage = r.newWage;
+            if (r.byRate) {
+                read.bindValue(0, key);
+                Database::execPrepared(read);
+                const Money old = read.next() ? SqlValue::toMoney(read.value(0)) : Money();
+                read.finish();
+                wage = old + old.times(r.rate).dividedBy(100);
+            }
+            statement.bindValue(0, SqlValue::money(wage));
+            statement.bindValue(1, key);
+            Database::execPrepared(statement);
+            return qint64(1);
+        };
+        break;
+    }
+    case BulkOperation::Punches: {
+        const PunchPairPlan plan(findShift(m_db, m_names, r.shift),
+                                 PunchPairPlan::loadHolidays(m_db, r.punchFrom, r.punchTo));
+        const QList<PunchPairPlan::Pair> pairs = plan.pairs(r.punchFrom, r.punchTo);
+        statement = m_db.prepare(QStringLiteral("INSERT INTO %1 (\"KAYITNO\", \"GIRIS\", \"MESAI\", \"ONAY\", \"YON\", "
+                                                "\"DUZ\", \"TUR\", \"AKTAR\") VALUES (?, ?, 0, 0, 0, 10, 0, 0)")
+                                     .arg(Database::qualified(Location::Data, m_names.movements())));
+        change = [&, pairs](qint64 key) {
+            for (const PunchPairPlan::Pair &p : pairs) {
+                for (const Moment m : {p.entry, p.exit}) {
+                    statement.bindValue(0, double(key));
+                    statement.bindValue(1, SqlValue::dateTime(m));
+                    Database::execPrepared(statement);
+                }
+            }
+            return qint64(pairs.size()) * 2;
+        };
+        break;
+    }
+    }
+
+    const QList<qint64> keys = BulkPersons::recordKeys(m_db, m_names, r.persons);
+    Outcome outcome;
+    // Each person is a savepoint of its own, so a refused row takes back
+    // only that person's rows; the persons done are committed together at
+    // most a fifth of a second apart, which keeps both the syncs and the
+    // time other writers (the on-line control) wait for the tables short.
+    std::optional<Transaction> batch;
+    QElapsedTimer batchAge;
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        if (progress && progress->isCancelled()) {
+            outcome.cancelled = true;
+            break;
+        }
+        if (!batch) {
+            batch.emplace(m_db);
+            batchAge.start();
+        }
+        try {
+            Transaction person(m_db);
+            const qint64 rows = change(keys.at(i));
+            person.commit();
+            outcome.rows += rows;
+            ++outcome.persons;
+        } catch (const VeskError &) {
+            ++outcome.skipped;
+        }
+        if (batchAge.elapsed() >= BatchMilliseconds) {
+            batch->commit();
+            batch.reset();
+        }
+        if (progress)
+            progress->setPercent(int((i + 1) * 100 / keys.size()));
+    }
+    if (batch)
+        batch->commit();
+    return outcome;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "common/Moment.h"
+#include "settings/PeriodTableNames.h"
+
+#include <QString>
+
+class Database;
+
+// A leave record entered on the pass page (typed, or made by dragging a
+// movement): it is stored only with a leave type and an end after its start.
+namespace LeaveEntry {
+
+struct Leave
+{
+    Moment start;
+    Moment end;
+    int type = 0;
+    QString reason; // "NEDEN"
+};
+
+// Why the leave cannot be stored yet, empty when it can.
+QString error(const Leave &leave);
+// Throws VeskError with that message, or the table's refusal (the same
+// leave already stored); nothing is written then.
+void post(Database &db, const PeriodTableNames &names, qint64 recordKey, const Leave &leave);
+
+} // namespace LeaveEntry
