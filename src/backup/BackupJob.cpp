@@ -124,8 +124,11 @@ BackupOutcome BackupJob::run(Progress &progress)
         progress.setPercent(0);
         progress.setText(workingText());
         pack(files, partPath, progress);
-        if (QFileInfo::exists(m_zipPath) && !QFile::remove(m_zipPath))
-            throw VeskError(QStringLiteral("Eski yedek dosyasının yerine yazılamadı: %1").arg(m_zipPath));
+        // A backup of the same minute (a second carry-over, say) is an
+        // earlier state: it is kept, and this one gets the next free name.
+        const QString wanted = m_zipPath;
+        for (int n = 2; QFileInfo::exists(m_zipPath); ++n)
+            m_zipPath = wanted.chopped(4) + QStringLiteral("_%1.zip").arg(n);
         if (!QFile::rename(partPath, m_zipPath))
             throw VeskError(QStringLiteral("Yedek dosyası adlandırılamadı: %1").arg(m_zipPath));
         progress.setPercent(100);

@@ -164,6 +164,25 @@ TEST(BackupJob, DataFolderOutsideTheProgramFolderKeepsItsPathAndTheRootFileOnce)
                            QStringLiteral("Depo/Vlm20240515.txt")}));
 }
 
+TEST(BackupJob, ASecondBackupOfTheSameMinuteKeepsTheFirst)
+{
+    Home home;
+    const BackupOutcome first = home.backUp();
+    ASSERT_EQ(first.result, BackupResult::Success) << first.message.toStdString();
+    Database(home.settings.dataFile(), home.settings.rootFile())
+        .exec(QStringLiteral("INSERT INTO Departman (No, Ad) VALUES (1, 'Üretim')"));
+    const BackupOutcome second = home.backUp();
+    ASSERT_EQ(second.result, BackupResult::Success) << second.message.toStdString();
+    const BackupOutcome third = home.backUp();
+    ASSERT_EQ(third.result, BackupResult::Success) << third.message.toStdString();
+
+    EXPECT_EQ(first.zipPath, home.settings.folder.yedekDir() + QStringLiteral("20240516_0800.zip"));
+    EXPECT_EQ(second.zipPath, home.settings.folder.yedekDir() + QStringLiteral("20240516_0800_2.zip"));
+    EXPECT_EQ(third.zipPath, home.settings.folder.yedekDir() + QStringLiteral("20240516_0800_3.zip"));
+    EXPECT_EQ(unzipTest(first.zipPath), 0);
+    EXPECT_EQ(unzipTest(second.zipPath), 0);
+}
+
 TEST(BackupJob, FileNamesAndStoredTypes)
 {
     EXPECT_EQ(BackupJob::fileNameFor(Moment::fromDateTime(QDate(2011, 5, 16), QTime(8, 0, 59))),
