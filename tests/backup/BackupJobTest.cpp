@@ -136,14 +136,15 @@ TEST(BackupJob, FailingTargetReportsFailureAndLeavesNoZip)
     EXPECT_EQ(outcome.result, BackupResult::Failure);
     EXPECT_FALSE(outcome.message.isEmpty());
 
-    // A target whose zip name is taken by a folder: packing completes, the
-    // final step fails, and neither the zip nor its part file stays.
+    // A target whose zip name is taken by a folder: the folder stays as it
+    // is and the zip takes the next free name, with no part file left.
     home.settings.medyaPath = home.filePath(QStringLiteral("Hedef/"));
     writeFile(home.settings.medyaPath + QStringLiteral("20240516_0800.zip/icerik.txt"), "x");
     outcome = home.backUp();
-    EXPECT_EQ(outcome.result, BackupResult::Failure);
-    EXPECT_EQ(zipsIn(home.settings.medyaPath), QStringList{QStringLiteral("20240516_0800.zip")});
-    EXPECT_TRUE(QFileInfo(home.settings.medyaPath + QStringLiteral("20240516_0800.zip")).isDir());
+    EXPECT_EQ(outcome.result, BackupResult::Success);
+    EXPECT_EQ(zipsIn(home.settings.medyaPath),
+              (QStringList{QStringLiteral("20240516_0800.zip"), QStringLiteral("20240516_0800_2.zip")}));
+    EXPECT_TRUE(QFileInfo(home.settings.medyaPath + QStringLiteral("20240516_0800.zip/icerik.txt")).isFile());
 }
 
 TEST(BackupJob, DataFolderOutsideTheProgramFolderKeepsItsPathAndTheRootFileOnce)

@@ -1,3 +1,4 @@
+#include "common/VeskError.h"
 #include "settings/ProgramSettings.h"
 #include "store/Database.h"
 #include "store/RunLock.h"
@@ -209,7 +210,20 @@ TEST(TimesheetCli, AKilledRunLeavesTheTablesAsTheyWere)
         }
     }
     ASSERT_TRUE(running) << "the run was not seen holding its lock";
-    QThread::msleep(600);
+    // Kill it as soon as it has committed rows of its own: a fixed delay
+    // would let a fast machine finish the run first.
+    const QString work = Database::qualified(Location::Data, StagedTable::workName(QStringLiteral("Sonuc")));
+    int committed = 0;
+    for (int i = 0; i < 4000 && committed == 0 && run->state() == QProcess::Running; ++i) {
+        try {
+            Database reader(settings.dataFile(), settings.rootFile());
+            committed = reader.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(work)).toInt();
+        } catch (const VeskError &) {
+            // The work table is not committed yet.
+        }
+        if (committed == 0)
+            QThread::msleep(5);
+    }
     ASSERT_EQ(run->state(), QProcess::Running) << "the run ended before it could be killed: make the site larger";
     run->kill();
     ASSERT_TRUE(run->waitForFinished(10000));
