@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+class ReportDocument;
+
+// The saved report file (".vrp"): our own versioned binary format that keeps
+// every generated page exactly (pools, pages, items, the spreadsheet mirror).
+// Layout: magic "VESKVRP", format version, payload sizes, SHA-256 of the
+// compressed payload, then the zlib-compressed payload. See docs/vrp-format.md.
+namespace VrpFile {
+
+constexpr quint16 Version = 1;
+
+QByteArray serialize(const ReportDocument &document);
+// Throws VeskError with a Turkish message for a damaged, foreign or newer
+// file; never reads outside the data.
+std::unique_ptr<ReportDocument> parse(const QByteArray &data);
+
+void save(const ReportDocument &document, const QString &fileName);
+std::unique_ptr<ReportDocument> load(const QString &fileName);
+
+} // namespace VrpFile
