@@ -154,7 +154,9 @@ QByteArray payload(const ReportDocument &doc)
     return w.out;
 }
 
-std::unique_ptr<ReportDocument> readPayload(const QByteArray &data)
+} // namespace
+
+std::unique_ptr<ReportDocument> parsePayload(const QByteArray &data)
 {
     Reader r(data);
     auto doc = std::make_unique<ReportDocument>();
@@ -256,7 +258,6 @@ std::unique_ptr<ReportDocument> readPayload(const QByteArray &data)
     doc->openedFromFile = true;
     return doc;
 }
-} // namespace
 
 QByteArray serialize(const ReportDocument &document)
 {
@@ -299,7 +300,7 @@ std::unique_ptr<ReportDocument> parse(const QByteArray &data)
     const QByteArray plain = qUncompress(compressed);
     if (plain.size() != qsizetype(plainSize))
         damaged();
-    return readPayload(plain);
+    return parsePayload(plain);
 }
 
 void save(const ReportDocument &document, const QString &fileName)

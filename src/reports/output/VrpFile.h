@@ -20,6 +20,10 @@ QByteArray serialize(const ReportDocument &document);
 // file; never reads outside the data.
 std::unique_ptr<ReportDocument> parse(const QByteArray &data);
 
+// The reader of the uncompressed payload alone (the checksum is the outer
+// reader's); for the fuzzer.
+std::unique_ptr<ReportDocument> parsePayload(const QByteArray &payload);
+
 void save(const ReportDocument &document, const QString &fileName);
 std::unique_ptr<ReportDocument> load(const QString &fileName);
 
