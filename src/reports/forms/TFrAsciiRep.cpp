@@ -66,6 +66,14 @@ GeneratedReport TFrAsciiRep::generate(ReportContext &context, const ReportReques
     ReportBands bands(doc, context, frame, 6.5);
     const double h = bands.lineHeight();
     const double left = frame.body().left();
+    // Headings one size smaller so that the two-word ones fit their columns.
+    const auto headingStyle = [&](int base) {
+        ReportStyle style = doc.style(base);
+        style.pointSize = 6;
+        return doc.styleId(style);
+    };
+    const int headLeft = headingStyle(bands.bold()), headRight = headingStyle(bands.rightBold()),
+              headCentre = headingStyle(bands.centreBold());
 
     // Columns: registry number, name, then every quantity; `quantities` keeps
     // the field and kind of each numeric column for the row and the sums.
@@ -74,7 +82,7 @@ GeneratedReport TFrAsciiRep::generate(ReportContext &context, const ReportReques
     columns.add({QStringLiteral("SICILNO"), QStringLiteral("Sicil"), 50, bands.plain(),
                  [](const ReportRow &r) { return ReportFormat::textOrBlank(r.text(QStringLiteral("PersonSicilNo"))); },
                  true, 0});
-    columns.add({QStringLiteral("AdSoyad"), QStringLiteral("Personel"), 98, bands.plain(),
+    columns.add({QStringLiteral("AdSoyad"), QStringLiteral("Personel"), 90, bands.plain(),
                  [](const ReportRow &r) { return ReportFormat::textOrBlank(r.text(QStringLiteral("AdSoyad"))); }, true, 0});
     const auto addQuantity = [&](const QString &heading, const char *field, bool hours, double width) {
         const QString key = QString::fromLatin1(field);
@@ -83,12 +91,12 @@ GeneratedReport TFrAsciiRep::generate(ReportContext &context, const ReportReques
         quantities.push_back(Quantity{nullptr, field, hours});
     };
     for (const auto &pair : kPairs) {
-        addQuantity(QStringLiteral("Gün"), pair.days, false, 14);
-        addQuantity(QStringLiteral("Saat"), pair.hours, true, 25);
+        addQuantity(QStringLiteral("Gün"), pair.days, false, 16);
+        addQuantity(QStringLiteral("Saat"), pair.hours, true, 27);
     }
     for (const Quantity &q : kSingles)
-        addQuantity(QString::fromUtf16(q.heading), q.field, q.hours, q.hours ? 26 : 16);
-    columns.pack(left, 2);
+        addQuantity(QString::fromUtf16(q.heading), q.field, q.hours, q.hours ? 28 : 16);
+    columns.pack(left, 1);
 
     std::map<std::string, qint64> sums;
     int persons = 0;
@@ -102,21 +110,21 @@ GeneratedReport TFrAsciiRep::generate(ReportContext &context, const ReportReques
         Band b;
         b.addLine(h);
         const auto &all = columns.columns();
-        b.text(all.at(0).x, all.at(0).width, all.at(0).heading, bands.bold(), all.at(0).key);
-        b.text(all.at(1).x, all.at(1).width, all.at(1).heading, bands.bold(), all.at(1).key);
+        b.text(all.at(0).x, all.at(0).width, all.at(0).heading, headLeft, all.at(0).key);
+        b.text(all.at(1).x, all.at(1).width, all.at(1).heading, headLeft, all.at(1).key);
         int c = 2;
         for (const auto &pair : kPairs) {
             const auto &days = all.at(c);
             const auto &hours = all.at(c + 1);
-            b.text(days.x, hours.x + hours.width - days.x, QString::fromUtf16(pair.heading), bands.centreBold(),
+            b.text(days.x, hours.x + hours.width - days.x, QString::fromUtf16(pair.heading), headCentre,
                    days.key);
             c += 2;
         }
         for (; c < all.size(); ++c)
-            b.text(all.at(c).x, all.at(c).width, all.at(c).heading, bands.rightBold(), all.at(c).key);
+            b.text(all.at(c).x, all.at(c).width, all.at(c).heading, headRight, all.at(c).key);
         b.addLine(h);
         for (c = 2; c < 2 + 2 * int(std::size(kPairs)); ++c)
-            b.text(all.at(c).x, all.at(c).width, all.at(c).heading, bands.rightBold(), all.at(c).key);
+            b.text(all.at(c).x, all.at(c).width, all.at(c).heading, headRight, all.at(c).key);
         b.addLine(2);
         b.rule(left, frame.body().right(), 1, bands.rule());
         return b;
@@ -144,20 +152,23 @@ GeneratedReport TFrAsciiRep::generate(ReportContext &context, const ReportReques
         b.rule(left, frame.body().right(), 1, bands.rule());
         b.addLine(h);
         b.text(left, 70, QStringLiteral("Toplam Personel :"), bands.bold(), QStringLiteral("SICILNO"));
-        b.text(left + 70, 60, QString::number(persons), bands.bold(), QStringLiteral("AdSoyad"));
+        b.text(left + 78, 60, QString::number(persons), bands.bold(), QStringLiteral("AdSoyad"));
         b.addLine(h);
         b.text(left, 70, QStringLiteral("Toplamlar :"), bands.bold(), QStringLiteral("SICILNO"));
-        // Sums in their columns; hour sums in "%4d:%02d" (wider than a cell, so
-        // every other one goes on a second line to stay readable).
+        // Sums in their columns: day counts on the first line, hour sums in
+        // "%4d:%02d" (wider than a cell) alternately on the next two.
         const auto &all = columns.columns();
-        b.addLine(2 * h);
+        b.addLine(3 * h);
         int n = 0;
         for (int c = 2; c < all.size(); ++c) {
             const Quantity &q = quantities.at(size_t(c - 2));
             const qint64 sum = sums[q.field];
-            const QString text = q.hours ? ReportFormat::summaryHours(sum) : QString::number(sum);
-            const double y = (q.hours && n++ % 2 == 1) ? h : 0;
-            b.text(all.at(c).x - 14, all.at(c).width + 14, text, bands.right(), all.at(c).key, y, h);
+            if (!q.hours) {
+                b.text(all.at(c).x - 8, all.at(c).width + 8, QString::number(sum), bands.right(), all.at(c).key, 0, h);
+                continue;
+            }
+            const double y = (n++ % 2 == 0) ? h : 2 * h;
+            b.text(all.at(c).x - 16, all.at(c).width + 16, ReportFormat::summaryHours(sum), bands.right(), all.at(c).key, y, h);
         }
         return b;
     });
