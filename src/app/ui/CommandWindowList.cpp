@@ -1,6 +1,7 @@
 #include "app/ui/CommandWindows.h"
 
 #include "app/ui/TFrmAna.h"
+#include "reports/ui/ReportWindows.h"
 #include "timesheet/ui/TFrPuantaj.h"
 
 // Windows are added here as they arrive, one line each, e.g.
@@ -15,6 +16,10 @@ CommandWindows CommandWindows::standard()
     CommandWindows windows;
     windows.add(CommandId::Puantaj, InstanceRule::Modal, [](TFrmAna &main, const CommandNode &) {
         return new TFrPuantaj(main.database(), main.settings(), main.prompter(), &main);
+    });
+    windows.add(CommandId::Report, InstanceRule::Multiple, [](TFrmAna &main, const CommandNode &command) {
+        return ReportWindows::preparation(main.database(), main.settings(), main.prompter(), main.clock(),
+                                          command.reportNumber, *main.reportTools());
     });
     return windows;
 }
