@@ -34,6 +34,7 @@ QFont plainFont(const ReportStyle &style)
     f.setUnderline(style.underline);
     f.setStyleStrategy(QFont::PreferOutline);
     f.setKerning(false);
+    f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
 } // namespace

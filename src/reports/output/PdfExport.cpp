@@ -30,6 +30,7 @@ void write(const ReportDocument &document, const QString &fileName)
         if (!painter.begin(&writer))
             throw VeskError(QStringLiteral("PDF dosyası yazılamadı: %1").arg(fileName));
         const double scale = writer.resolution() / 72.0;
+        PagePainter pages(document, &writer);
         for (int i = 0; i < document.pageCount(); ++i) {
             if (i > 0) {
                 writer.setPageLayout(layoutFor(document.page(i).size));
@@ -37,7 +38,7 @@ void write(const ReportDocument &document, const QString &fileName)
             }
             painter.resetTransform();
             painter.scale(scale, scale);
-            PagePainter::paint(painter, document, i, &writer);
+            pages.paint(painter, i);
         }
         painter.end();
     });

@@ -47,6 +47,7 @@ void print(QPrinter &printer, const ReportDocument &document, int first, int las
     QPainter painter;
     if (!painter.begin(&printer))
         throw VeskError(QStringLiteral("Yazıcı başlatılamadı: %1").arg(printer.printerName()));
+    PagePainter pages(document, &printer);
     bool firstPage = true;
     for (int page : order) {
         if (!firstPage)
@@ -57,7 +58,7 @@ void print(QPrinter &printer, const ReportDocument &document, int first, int las
         const double scale = qMin(target.width() / size.width(), target.height() / size.height());
         painter.resetTransform();
         painter.scale(scale, scale);
-        PagePainter::paint(painter, document, page - 1, &printer);
+        pages.paint(painter, page - 1);
     }
     painter.end();
 }
