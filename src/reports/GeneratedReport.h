@@ -12,4 +12,7 @@ struct GeneratedReport
 {
     std::unique_ptr<ReportDocument> document;
     QStringList warnings;
+
+    // An empty document titled and masked as the kind says.
+    static GeneratedReport forKind(int kind);
 };

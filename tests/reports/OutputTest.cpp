@@ -154,6 +154,33 @@ TEST(Output, XlsxIsAValidZipWithTheTexts)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 1);
 }
 
+TEST(Output, AMirroredReportSavesItsOwnMirrorSheetBySheet)
+{
+    QTemporaryDir dir;
+    const auto doc = sampleDocument(3);
+    SpreadsheetMirror &mirror = doc->startMirror();
+    mirror.reset();
+    mirror.write(QStringLiteral("Sicil"), 0);
+    mirror.write(QStringLiteral("Çağrı Işık"), 0);
+    mirror.advanceRow(SpreadsheetMirror::RowsPerSheet - 1);
+    mirror.newSheetWhenFull();
+    EXPECT_EQ(mirror.sheetCount(), 1); // on row 16,000: not past it yet
+    mirror.advanceRow(1);
+    mirror.newSheetWhenFull();
+    ASSERT_EQ(mirror.sheetCount(), 2);
+    EXPECT_EQ(mirror.row(), 1);
+    mirror.write(QStringLiteral("İkinci sayfa"), 0);
+    const QString xlsx = dir.filePath(QStringLiteral("ayna.xlsx"));
+    XlsxExport::write(*doc, xlsx);
+    QByteArray first, second;
+    if (!run(QStringLiteral("unzip"), {QStringLiteral("-p"), xlsx, QStringLiteral("xl/worksheets/sheet1.xml")}, &first))
+        GTEST_SKIP() << "unzip is not installed";
+    run(QStringLiteral("unzip"), {QStringLiteral("-p"), xlsx, QStringLiteral("xl/worksheets/sheet2.xml")}, &second);
+    EXPECT_TRUE(QString::fromUtf8(first).contains(QStringLiteral("Çağrı Işık")));
+    EXPECT_FALSE(QString::fromUtf8(first).contains(QStringLiteral("Gülşen"))); // the mirror, not the printed rows
+    EXPECT_TRUE(QString::fromUtf8(second).contains(QStringLiteral("İkinci sayfa")));
+}
+
 TEST(Output, PicturesOnePerPage)
 {
     QTemporaryDir dir;

@@ -62,11 +62,7 @@ std::unique_ptr<ReportDocument> sampleDocument(int rows)
         b.text(30, 100, QStringLiteral("Sayfa %1").arg(page), sPlain);
         return b;
     });
-    writer.setDetail([&](const ReportRow &row) {
-        Band b;
-        columns.rowLine(b, row, h);
-        return b;
-    });
+    writer.setDetail([&](const ReportRow &row) { return columns.rowBand(row, h); });
     writer.setSummary([&] {
         Band b;
         b.addLine(h);

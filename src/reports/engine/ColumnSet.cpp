@@ -63,3 +63,10 @@ void ColumnSet::rowLine(Band &band, const ReportRow &row, double height) const
         if (c.visible)
             band.text(c.x, c.width, c.format ? c.format(row) : row.text(c.key), c.style, c.key);
 }
+
+Band ColumnSet::rowBand(const ReportRow &row, double height) const
+{
+    Band band;
+    rowLine(band, row, height);
+    return band;
+}

@@ -38,6 +38,8 @@ public:
     // One line of headings (in `headingStyle`) / of a row's formatted cells.
     void headingLine(Band &band, double height, int headingStyle) const;
     void rowLine(Band &band, const ReportRow &row, double height) const;
+    // A detail band of one row line.
+    Band rowBand(const ReportRow &row, double height) const;
 
 private:
     QList<Column> m_columns;

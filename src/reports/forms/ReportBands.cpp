@@ -2,6 +2,7 @@
 
 #include "common/TurkishLocale.h"
 #include "reports/ReportContext.h"
+#include "reports/engine/BandWriter.h"
 #include "reports/engine/ReportDocument.h"
 #include "reports/engine/ReportFonts.h"
 
@@ -75,4 +76,10 @@ Band ReportBands::pageFooter(int page) const
            TurkishLocale::formatDate(m_context.printedAt) + QLatin1Char(' ') + TurkishLocale::formatTime(m_context.printedAt),
            m_right);
     return b;
+}
+
+void ReportBands::install(BandWriter &writer, const QString &title, bool withDates) const
+{
+    writer.setPageHeader([this, title, withDates](int) { return pageHeader(title, withDates); });
+    writer.setPageFooter([this](int page) { return pageFooter(page); });
 }

@@ -3,6 +3,7 @@
 #include "reports/engine/Band.h"
 #include "reports/engine/PageFrame.h"
 
+class BandWriter;
 class ReportDocument;
 struct ReportContext;
 
@@ -27,6 +28,8 @@ public:
     // withDates: print "Başlangıç :" and "Bitiş :" with the context's texts.
     Band pageHeader(const QString &title, bool withDates) const;
     Band pageFooter(int page) const;
+    // Sets both on a writer.
+    void install(BandWriter &writer, const QString &title, bool withDates) const;
 
 private:
     ReportDocument &m_doc;

@@ -4,7 +4,6 @@
 #include "reports/PayrollExport.h"
 #include "reports/PeriodReportQuery.h"
 #include "reports/ReportContext.h"
-#include "reports/ReportKind.h"
 #include "reports/ReportRequest.h"
 #include "reports/engine/BandWriter.h"
 #include "reports/engine/ColumnSet.h"
@@ -55,12 +54,8 @@ QString cell(qint64 value, bool hours)
 
 GeneratedReport TFrAsciiRep::generate(ReportContext &context, const ReportRequest &request)
 {
-    GeneratedReport result;
-    result.document = std::make_unique<ReportDocument>();
+    GeneratedReport result = GeneratedReport::forKind(1);
     ReportDocument &doc = *result.document;
-    const ReportKind &kind = *ReportKind::find(1);
-    doc.title = kind.title;
-    doc.exportMask = kind.exportMask;
 
     const PageFrame frame = PageFrame::a4Landscape();
     ReportBands bands(doc, context, frame, 6.5);
@@ -104,8 +99,7 @@ GeneratedReport TFrAsciiRep::generate(ReportContext &context, const ReportReques
     QString payrollError;
 
     BandWriter writer(doc, frame, context.progress);
-    writer.setPageHeader([&](int) { return bands.pageHeader(kind.title, true); });
-    writer.setPageFooter([&](int page) { return bands.pageFooter(page); });
+    bands.install(writer, doc.title, true);
     writer.setColumnHeader([&] {
         Band b;
         b.addLine(h);
@@ -141,11 +135,7 @@ GeneratedReport TFrAsciiRep::generate(ReportContext &context, const ReportReques
             payrollError = e.message();
         }
     });
-    writer.setDetail([&](const ReportRow &row) {
-        Band b;
-        columns.rowLine(b, row, h);
-        return b;
-    });
+    writer.setDetail([&](const ReportRow &row) { return columns.rowBand(row, h); });
     writer.setSummary([&] {
         Band b;
         b.addLine(2);

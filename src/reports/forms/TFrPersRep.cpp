@@ -2,7 +2,6 @@
 
 #include "common/VeskError.h"
 #include "reports/ReportContext.h"
-#include "reports/ReportKind.h"
 #include "reports/ReportRequest.h"
 #include "reports/engine/BandWriter.h"
 #include "reports/engine/ColumnSet.h"
@@ -15,12 +14,8 @@
 
 GeneratedReport TFrPersRep::generate(ReportContext &context, const ReportRequest &request)
 {
-    GeneratedReport result;
-    result.document = std::make_unique<ReportDocument>();
+    GeneratedReport result = GeneratedReport::forKind(24);
     ReportDocument &doc = *result.document;
-    const ReportKind &kind = *ReportKind::find(24);
-    doc.title = kind.title;
-    doc.exportMask = kind.exportMask;
 
     const PageFrame frame = PageFrame::a4Portrait();
     ReportBands bands(doc, context, frame, 8);
@@ -46,8 +41,7 @@ GeneratedReport TFrPersRep::generate(ReportContext &context, const ReportRequest
 
     int count = 0;
     BandWriter writer(doc, frame, context.progress);
-    writer.setPageHeader([&](int) { return bands.pageHeader(kind.title, false); });
-    writer.setPageFooter([&](int page) { return bands.pageFooter(page); });
+    bands.install(writer, doc.title, false);
     writer.setColumnHeader([&] {
         Band b;
         columns.headingLine(b, h, bands.bold());
@@ -56,11 +50,7 @@ GeneratedReport TFrPersRep::generate(ReportContext &context, const ReportRequest
         return b;
     });
     writer.setBeforeDetail([&](const ReportRow &) { ++count; });
-    writer.setDetail([&](const ReportRow &row) {
-        Band b;
-        columns.rowLine(b, row, h);
-        return b;
-    });
+    writer.setDetail([&](const ReportRow &row) { return columns.rowBand(row, h); });
     writer.setSummary([&] {
         Band b;
         b.addLine(h);
