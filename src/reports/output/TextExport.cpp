@@ -4,6 +4,9 @@
 #include "reports/output/SafeFileWrite.h"
 
 #include <QMap>
+#include <QPair>
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -14,35 +17,36 @@ constexpr double CharWidth = 4.2; // points per character column at the reports'
 
 QString pageText(const ReportDocument &document, int pageIndex)
 {
-    // Rows keyed by the item's printed line, in order of their top.
-    QMap<double, QMap<int, QString>> grid; // top → (column → text)
-    QMap<int, double> lineTop;
+    // Rows by the top of their texts (to a quarter point), cells by column.
+    QMap<qint64, QList<QPair<int, QString>>> grid;
     for (const ReportItem &item : document.page(pageIndex).items) {
         if (item.kind != ItemKind::Text || item.ref < 0 || item.ref >= document.strings().size())
             continue;
-        const double top = lineTop.contains(item.line) ? lineTop.value(item.line) : item.rect.top();
-        lineTop.insert(item.line, top);
         const QString text = document.string(item.ref).trimmed();
         if (text.isEmpty())
             continue;
         const int width = qMax(1, int(std::floor(item.rect.width() / CharWidth)));
         const ReportStyle &style = document.style(item.style);
         int column = int(std::lround(item.rect.left() / CharWidth));
-        const QString cut = text.left(width);
-        if (style.alignment & 0x0002)
-            column += width - int(cut.size());
-        else if (style.alignment & 0x0004)
-            column += (width - int(cut.size())) / 2;
-        grid[top].insert(column, cut);
+        // A text wider than its box starts at the box; nothing is cut.
+        if (text.size() < width) {
+            if (style.alignment & 0x0002)
+                column += width - int(text.size());
+            else if (style.alignment & 0x0004)
+                column += (width - int(text.size())) / 2;
+        }
+        grid[std::llround(item.rect.top() * 4)].append({column, text});
     }
     QStringList lines;
-    for (auto row = grid.cbegin(); row != grid.cend(); ++row) {
+    for (auto row = grid.begin(); row != grid.end(); ++row) {
+        std::stable_sort(row.value().begin(), row.value().end(),
+                         [](const auto &a, const auto &b) { return a.first < b.first; });
         QString line;
-        for (auto cell = row.value().cbegin(); cell != row.value().cend(); ++cell) {
-            int column = cell.key();
-            if (line.size() > column) // never overwrite: keep one blank between texts
-                column = int(line.size()) + (line.isEmpty() ? 0 : 1);
-            line = line.leftJustified(column, QLatin1Char(' ')) + cell.value();
+        for (const auto &[wanted, text] : row.value()) {
+            int column = wanted;
+            if (line.size() >= column && !line.isEmpty()) // never overwrite: keep one blank between texts
+                column = int(line.size()) + 1;
+            line = line.leftJustified(column, QLatin1Char(' ')) + text;
         }
         lines.append(line);
     }
