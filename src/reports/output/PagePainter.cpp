@@ -51,6 +51,30 @@ const QList<QGlyphRun> &PagePainter::glyphs(int style, int text)
     return m_glyphs.insert(key, runs).value();
 }
 
+void PagePainter::queue(QPainter &painter, const QGlyphRun &run, const QPointF &origin)
+{
+    if (!m_pending.indexes.isEmpty() && !(m_pending.font == run.rawFont()))
+        flush(painter);
+    if (m_pending.indexes.isEmpty())
+        m_pending.font = run.rawFont();
+    m_pending.indexes += run.glyphIndexes();
+    for (const QPointF &p : run.positions())
+        m_pending.positions.append(p + origin);
+}
+
+void PagePainter::flush(QPainter &painter)
+{
+    if (m_pending.indexes.isEmpty())
+        return;
+    QGlyphRun run;
+    run.setRawFont(m_pending.font);
+    run.setGlyphIndexes(m_pending.indexes);
+    run.setPositions(m_pending.positions);
+    painter.drawGlyphRun(QPointF(0, 0), run);
+    m_pending.indexes.clear();
+    m_pending.positions.clear();
+}
+
 void PagePainter::paint(QPainter &painter, const ReportDocument &document, int pageIndex, const QPaintDevice *device)
 {
     PagePainter(document, device).paint(painter, pageIndex);
@@ -72,11 +96,15 @@ void PagePainter::paint(QPainter &painter, int pageIndex)
             if (item.ref < 0 || item.ref >= m_document.strings().size())
                 break;
             const QString &text = m_document.string(item.ref);
-            if (qAlpha(style.fill) != 0)
+            if (qAlpha(style.fill) != 0) {
+                flush(painter);
                 painter.fillRect(item.rect, QColor::fromRgba(style.fill));
+            }
             if (text.isEmpty())
                 break;
             StyleCache &c = cache(item.style);
+            if (currentFont != item.style || currentPen != style.colour)
+                flush(painter);
             if (currentFont != item.style) {
                 painter.setFont(c.font);
                 currentFont = item.style;
@@ -89,6 +117,7 @@ void PagePainter::paint(QPainter &painter, int pageIndex)
             // The font is sized for the device so that its metrics are in points.
             const double w = width(item.style, item.ref);
             if (w > item.rect.width() + 0.01 && style.clip) {
+                flush(painter);
                 painter.drawText(item.rect, style.alignment | Qt::TextSingleLine, text);
                 break;
             }
@@ -107,11 +136,12 @@ void PagePainter::paint(QPainter &painter, int pageIndex)
             // Glyph runs are placed with the line's top at y = 0.
             const double top = y - ascent;
             for (const QGlyphRun &run : glyphs(item.style, item.ref))
-                painter.drawGlyphRun(QPointF(x, top), run);
+                queue(painter, run, QPointF(x, top));
             break;
         }
         case ItemKind::Line:
         case ItemKind::Rect: {
+            flush(painter);
             QPen pen(QColor::fromRgba(style.colour));
             pen.setWidthF(style.penWidth);
             painter.setPen(pen);
@@ -126,6 +156,7 @@ void PagePainter::paint(QPainter &painter, int pageIndex)
             break;
         }
         case ItemKind::Image: {
+            flush(painter);
             if (item.ref < 0 || item.ref >= m_document.images().size())
                 break;
             QImage image;
@@ -135,4 +166,5 @@ void PagePainter::paint(QPainter &painter, int pageIndex)
         }
         }
     }
+    flush(painter);
 }

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QRawFont>
 #include <QHash>
 #include <QList>
 
@@ -38,6 +39,18 @@ private:
     double width(int style, int text);
     const QList<QGlyphRun> &glyphs(int style, int text);
 
+    // Texts of one style on one baseline are drawn as one glyph run: a PDF
+    // gets one text object per row and style instead of one per cell.
+    struct PendingRun
+    {
+        QRawFont font;
+        QList<quint32> indexes;
+        QList<QPointF> positions;
+    };
+    void queue(QPainter &painter, const QGlyphRun &run, const QPointF &origin);
+    void flush(QPainter &painter);
+
+    PendingRun m_pending;
     const ReportDocument &m_document;
     const QPaintDevice *m_device;
     QList<std::optional<StyleCache>> m_styles;
