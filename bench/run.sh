@@ -66,3 +66,14 @@ bulk_section() {
     "$build/bench_definitions_bulk" 1000
 }
 bulk_section
+
+# --- Reports ------------------------------------------------------------------
+# The detailed layout of 1,000 persons × 31 days to PDF (pages per second,
+# the first page, peak memory) and the total report with its payroll file
+# for 10,000 persons. Each part runs in its own process for its own peak.
+report_section() {
+    echo "== Raporlar =="
+    "$build/bench_report_engine" detailed
+    "$build/bench_report_engine" total
+}
+report_section

@@ -1,9 +1,11 @@
 #include "cli/CliCommand.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <cstdio>
 #include <exception>
+#include <memory>
 
 namespace {
 void printHelp(QTextStream &out)
@@ -13,11 +15,25 @@ void printHelp(QTextStream &out)
         out << "  " << c->name.leftJustified(14) << c->summary << '\n';
     out << "\nBir komutun seçenekleri için: vesk-cli KOMUT --help\n";
 }
+
+// Commands that lay out or draw report pages need fonts: a GUI application on
+// the offscreen platform (no display needed).
+bool needsFonts(int argc, char *argv[])
+{
+    if (argc < 2)
+        return false;
+    const QByteArray command(argv[1]);
+    return command == "report" || command == "render";
+}
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    const bool fonts = needsFonts(argc, argv);
+    if (fonts && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QCoreApplication> application = fonts ? std::make_unique<QGuiApplication>(argc, argv)
+                                                          : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vesk-cli"));
     QTextStream out(stdout);
     QTextStream err(stderr);

@@ -4,6 +4,7 @@
 #include "definitions/ui/TFrCoklu.h"
 #include "period/ui/TFrDevirWizard.h"
 #include "punch/ui/TFrmMonitor.h"
+#include "reports/ui/ReportWindows.h"
 #include "timesheet/ui/TFrPuantaj.h"
 
 // Windows are added here as they arrive, one line each, e.g.
@@ -28,6 +29,10 @@ CommandWindows CommandWindows::standard()
     });
     windows.add(CommandId::Monitor, InstanceRule::Single, [](TFrmAna &main, const CommandNode &) {
         return TFrmMonitor::createIfOnline(main.database(), main.settings(), main.prompter(), main.clock());
+    });
+    windows.add(CommandId::Report, InstanceRule::Multiple, [](TFrmAna &main, const CommandNode &command) {
+        return ReportWindows::preparation(main.database(), main.settings(), main.prompter(), main.clock(),
+                                          command.reportNumber, *main.reportTools());
     });
     return windows;
 }

@@ -17,6 +17,7 @@
 #include "common/Prompter.h"
 #include "common/TurkishLocale.h"
 #include "common/VeskError.h"
+#include "reports/ui/ReportToolBar.h"
 #include "store/ApplicationBusy.h"
 #include "store/Database.h"
 #include "store/PrepareDatabase.h"
@@ -220,8 +221,6 @@ void TFrmAna::buildToolBars()
     connect(m_searchAction, &QAction::triggered, this, &TFrmAna::search);
     m_monitorAction = addToolAction(islem, G::Monitor, QStringLiteral("Monitör"));
     connect(m_monitorAction, &QAction::triggered, this, [this] { runCommand({CommandId::Monitor}); });
-    // Saved reports are opened by the report viewer, which is not here yet.
-    m_reportOpenAction->setEnabled(false);
 
     QToolBar *kayit = makeToolBar(this, QStringLiteral("Kayıt"), QStringLiteral("Kayit"));
     m_navigator = new RecordNavigator(kayit, m_prompter, this);
@@ -241,6 +240,8 @@ void TFrmAna::buildToolBars()
           std::pair{G::ZoomIn, QStringLiteral("Büyüt")}, std::pair{G::ZoomOut, QStringLiteral("Küçült")}})
         addToolAction(m_reportBar, glyph, hint)->setEnabled(false);
     m_reportBar->setVisible(false);
+    m_reportTools = new ReportToolBar(m_mdi, m_reportBar, m_reportSaveAction, m_reportOpenAction, m_printAction,
+                                      m_prompter, this);
 
     QToolBar *eski = makeToolBar(this, QStringLiteral("Eski Bilgiler"), QStringLiteral("EskiBilgiler"));
     m_periodBox = new QComboBox(eski);
@@ -669,10 +670,9 @@ void TFrmAna::updateCommandStates()
     m_navigator->updateState();
     enableAction(m_searchAction, bool(m_searchHandler));
 
-    // The report tool bar belongs to report previews, which bind it.
-    const bool reportVisible = !m_reportBar->isHidden();
-    enableAction(m_printAction, reportVisible);
-    enableAction(m_reportSaveAction, reportVisible);
+    // The report tool bar belongs to the active report preview.
+    enableAction(m_printAction, m_reportTools->barVisible());
+    enableAction(m_reportSaveAction, m_reportTools->canSave());
     enableAction(m_monitorAction, m_windows.has(CommandId::Monitor));
 
     // The pass commands belong to the personnel window.

@@ -31,6 +31,7 @@ class QMenu;
 class QToolBar;
 class RecordNavigator;
 class RecordSource;
+class ReportToolBar;
 struct ProgramSettings;
 
 // The main window: a maximised multi-document frame with the window menu,
@@ -101,6 +102,8 @@ public:
     BackupController *backup() const { return m_backup; }
     TFrSplash *splash() const { return m_splash; }
     TFrSec *optionsDialog() const { return m_options; }
+    // The report tool bar, "Kaydet", open and "Yazdir" of the active preview.
+    ReportToolBar *reportTools() const { return m_reportTools; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -146,6 +149,7 @@ private:
     QAction *m_printAction = nullptr;
     QAction *m_monitorAction = nullptr;
     QToolBar *m_reportBar = nullptr;
+    ReportToolBar *m_reportTools = nullptr;
     QToolBar *m_passBar = nullptr;
     QList<QAction *> m_passActions;
     QPointer<QWidget> m_passOwner;

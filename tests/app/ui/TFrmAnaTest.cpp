@@ -115,7 +115,9 @@ private Q_SLOTS:
         // Commands whose windows are not here yet are shown, disabled.
         QVERIFY(!window.commandAction({CommandId::PersonelTanimlari})->isEnabled());
         QVERIFY(!(tree->itemFor({CommandId::PersonelTanimlari})->flags() & Qt::ItemIsEnabled));
-        QVERIFY(!window.commandAction({CommandId::Report, 0})->isEnabled());
+        // Every report kind opens the preparation window, which says when a
+        // kind's form is not there yet.
+        QVERIFY(window.commandAction({CommandId::Report, 0})->isEnabled());
         QVERIFY(window.commandAction({CommandId::Secenekler})->isEnabled());
         QVERIFY(window.commandAction({CommandId::SimdiYedekAl})->isEnabled());
 

@@ -1,0 +1,32 @@
+#include "cli/CliCommand.h"
+#include "cli/CliHome.h"
+#include "cli/ConsolePrompter.h"
+#include "reports/PayrollExport.h"
+#include "store/Database.h"
+#include "store/PrepareDatabase.h"
+
+#include <QDir>
+
+namespace {
+int runPayroll(const QStringList &arguments, CliIo &io)
+{
+    QCommandLineParser parser;
+    CliHome::setUp(parser, QStringLiteral("Bordro aktarım dosyasını ve açıklama dosyasını yazar (rapor hazırlamadan)."));
+    parser.addOption(QCommandLineOption(QStringLiteral("out"),
+                                        QStringLiteral("Aktarım dosyası (verilmezse ayarlardaki \"Dosya\")."),
+                                        QStringLiteral("DOSYA")));
+    parser.process(arguments);
+
+    ProgramSettings settings = CliHome::load(parser);
+    ConsolePrompter prompter(io.err);
+    PrepareDatabase(settings, prompter);
+    const QString target = parser.isSet(QStringLiteral("out")) ? parser.value(QStringLiteral("out")) : settings.dosya;
+    Database db(settings.dataFile(), settings.rootFile());
+    const PayrollTransferFile file = PayrollExport::build(db, settings.tableNames, settings.secilenlerRapor);
+    file.write(target);
+    io.out << file.lineCount() << " kişi: " << QDir::toNativeSeparators(target) << '\n';
+    return CliExit::Ok;
+}
+
+const CliCommand command("payroll", "Bordro aktarım dosyasını yazar: [--out DOSYA].", &runPayroll);
+} // namespace

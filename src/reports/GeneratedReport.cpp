@@ -1,0 +1,13 @@
+#include "reports/GeneratedReport.h"
+
+#include "reports/ReportKind.h"
+
+GeneratedReport GeneratedReport::forKind(int kind)
+{
+    GeneratedReport result;
+    result.document = std::make_unique<ReportDocument>();
+    const ReportKind &info = *ReportKind::find(kind);
+    result.document->title = info.title;
+    result.document->exportMask = info.exportMask;
+    return result;
+}

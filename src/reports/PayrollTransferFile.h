@@ -1,0 +1,31 @@
+#pragma once
+
+#include "reports/PayrollRecord.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The payroll transfer file, built in memory one line per person and written
+// only when complete (through a temporary file, renamed at the end), so a
+// stopped or failed report keeps the previous file. A value that does not fit
+// its fixed width, or a registry number with a letter outside code page
+// 1254, refuses the whole file with a message naming the person and field.
+class PayrollTransferFile
+{
+public:
+    // Throws VeskError when the record cannot be written in the layout.
+    void append(const PayrollRecord &record);
+    const QByteArray &bytes() const { return m_bytes; }
+    int lineCount() const { return m_lines; }
+
+    // Writes the description file "Aciklama20.txt" and then the data file to
+    // `path` (folder created). Throws VeskError.
+    void write(const QString &path) const;
+
+    static QByteArray line(const PayrollRecord &record);
+    static QString descriptionFileName() { return QStringLiteral("Aciklama20.txt"); }
+
+private:
+    QByteArray m_bytes;
+    int m_lines = 0;
+};

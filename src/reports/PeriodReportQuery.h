@@ -1,0 +1,16 @@
+#pragma once
+
+#include "settings/PeriodTableNames.h"
+
+#include <QString>
+
+// The data set of the period reports: every column of the period's totals
+// (or per-day results) as s, with the person's registry number from the
+// personnel table as "PersonSicilNo"; with the filter only the persons of the
+// report selection, in the selection's order.
+namespace PeriodReportQuery {
+
+QString totals(const PeriodTableNames &names, bool filter);
+QString daily(const PeriodTableNames &names, bool filter);
+
+} // namespace PeriodReportQuery

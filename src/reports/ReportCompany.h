@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+class ProgramFolder;
+
+// The owner company's name printed on every report: the key "SirketAdi" of
+// the section [Rapor] in the main settings file (empty when not set).
+namespace ReportCompany {
+
+QString name(const ProgramFolder &folder);
+
+} // namespace ReportCompany

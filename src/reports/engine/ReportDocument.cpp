@@ -1,0 +1,96 @@
+#include "reports/engine/ReportDocument.h"
+
+#include "reports/engine/SpreadsheetMirror.h"
+
+size_t qHash(const ReportStyle &s, size_t seed)
+{
+    return qHashMulti(seed, s.family, s.pointSize, s.bold, s.italic, s.underline, s.colour, s.fill, s.alignment,
+                      s.clip, s.penWidth);
+}
+
+ReportDocument::ReportDocument()
+{
+    styleId(ReportStyle{});
+}
+
+ReportDocument::~ReportDocument() = default;
+
+int ReportDocument::styleId(const ReportStyle &style)
+{
+    const auto it = m_styleIndex.constFind(style);
+    if (it != m_styleIndex.cend())
+        return it.value();
+    const int id = int(m_styles.size());
+    m_styles.append(style);
+    m_styleIndex.insert(style, id);
+    return id;
+}
+
+int ReportDocument::stringId(const QString &text)
+{
+    const auto it = m_stringIndex.constFind(text);
+    if (it != m_stringIndex.cend())
+        return it.value();
+    const int id = int(m_strings.size());
+    m_strings.append(text);
+    m_stringIndex.insert(text, id);
+    return id;
+}
+
+int ReportDocument::columnId(const QString &key)
+{
+    const auto it = m_columnIndex.constFind(key);
+    if (it != m_columnIndex.cend())
+        return it.value();
+    const int id = int(m_columnKeys.size());
+    m_columnKeys.append(key);
+    m_columnIndex.insert(key, id);
+    return id;
+}
+
+int ReportDocument::addImage(const QByteArray &png)
+{
+    const qsizetype found = m_images.indexOf(png);
+    if (found >= 0)
+        return int(found);
+    m_images.append(png);
+    return int(m_images.size() - 1);
+}
+
+ReportPage &ReportDocument::newPage(const QSizeF &size)
+{
+    m_pages.append(ReportPage{size, {}});
+    return m_pages.last();
+}
+
+SpreadsheetMirror &ReportDocument::startMirror()
+{
+    m_mirror = std::make_unique<SpreadsheetMirror>();
+    return *m_mirror;
+}
+
+void ReportDocument::restore(QList<ReportStyle> styles, QStringList strings, QStringList columnKeys,
+                             QList<QByteArray> images, QList<ReportPage> pages, int lineCount)
+{
+    m_styles = std::move(styles);
+    m_strings = std::move(strings);
+    m_columnKeys = std::move(columnKeys);
+    m_images = std::move(images);
+    m_pages = std::move(pages);
+    m_lines = lineCount;
+    m_styleIndex.clear();
+    m_stringIndex.clear();
+    m_columnIndex.clear();
+    for (int i = 0; i < m_styles.size(); ++i)
+        m_styleIndex.insert(m_styles.at(i), i);
+    for (int i = 0; i < m_strings.size(); ++i)
+        m_stringIndex.insert(m_strings.at(i), i);
+    for (int i = 0; i < m_columnKeys.size(); ++i)
+        m_columnIndex.insert(m_columnKeys.at(i), i);
+}
+
+bool ReportDocument::sameContent(const ReportDocument &other) const
+{
+    return title == other.title && m_styles == other.m_styles && m_strings == other.m_strings
+        && m_columnKeys == other.m_columnKeys && m_images == other.m_images && m_pages == other.m_pages;
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "reports/engine/ReportPage.h"
+#include "reports/engine/ReportStyle.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class SpreadsheetMirror;
+
+// A generated report: pages of positioned items plus the pools the items
+// point into (styles, strings, column keys, images as PNG bytes). It holds no
+// painter or font objects, so it can be built on a worker thread, saved and
+// read back without a display.
+class ReportDocument
+{
+public:
+    ReportDocument();
+    ~ReportDocument();
+    ReportDocument(const ReportDocument &) = delete;
+    ReportDocument &operator=(const ReportDocument &) = delete;
+
+    QString title;
+    // The export formats the save dialog offers for this report (format bits).
+    int exportMask = 767;
+    // Set for a report read from a saved file: it cannot be saved again.
+    bool openedFromFile = false;
+
+    int styleId(const ReportStyle &style);
+    int stringId(const QString &text);
+    int columnId(const QString &key);
+    int addImage(const QByteArray &png);
+
+    const QList<ReportStyle> &styles() const { return m_styles; }
+    const QStringList &strings() const { return m_strings; }
+    const QStringList &columnKeys() const { return m_columnKeys; }
+    const QList<QByteArray> &images() const { return m_images; }
+    const ReportStyle &style(int id) const { return m_styles.at(id); }
+    const QString &string(int id) const { return m_strings.at(id); }
+
+    ReportPage &newPage(const QSizeF &size);
+    int pageCount() const { return int(m_pages.size()); }
+    const ReportPage &page(int index) const { return m_pages.at(index); }
+    ReportPage &page(int index) { return m_pages[index]; }
+    const QList<ReportPage> &pages() const { return m_pages; }
+    int nextLine() { return m_lines++; }
+    int lineCount() const { return m_lines; }
+
+    // The layout-keeping spreadsheet copy some reports fill while they print.
+    SpreadsheetMirror *mirror() const { return m_mirror.get(); }
+    SpreadsheetMirror &startMirror();
+
+    // Used by the saved-file reader: replaces every pool at once.
+    void restore(QList<ReportStyle> styles, QStringList strings, QStringList columnKeys, QList<QByteArray> images,
+                 QList<ReportPage> pages, int lineCount);
+
+    // Same pages, pools and title (what a saved file must restore).
+    bool sameContent(const ReportDocument &other) const;
+
+private:
+    QList<ReportStyle> m_styles;
+    QHash<ReportStyle, int> m_styleIndex;
+    QStringList m_strings;
+    QHash<QString, int> m_stringIndex;
+    QStringList m_columnKeys;
+    QHash<QString, int> m_columnIndex;
+    QList<QByteArray> m_images;
+    QList<ReportPage> m_pages;
+    int m_lines = 0;
+    std::unique_ptr<SpreadsheetMirror> m_mirror;
+};

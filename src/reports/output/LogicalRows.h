@@ -1,0 +1,33 @@
+#pragma once
+
+#include "reports/engine/ReportItem.h"
+
+#include <QList>
+#include <QString>
+
+class ReportDocument;
+
+// The printed lines of a document as rows of cells, read from the logical
+// place every text carries (band, line, column) rather than from positions.
+// The flow outputs (comma-separated, spreadsheet, HTML, RTF) are built from it.
+struct LogicalRows
+{
+    struct Cell
+    {
+        QString text;
+        QString column; // key, empty when the text belongs to no column
+        double x = 0;
+        double width = 0;
+        int style = 0;
+    };
+    struct Row
+    {
+        BandKind band = BandKind::Detail;
+        int page = 0;
+        QList<Cell> cells; // left to right
+    };
+
+    // Page headers and footers are left out; a column header is kept the
+    // first time it appears (the same heading repeated on later pages is not).
+    static QList<Row> collect(const ReportDocument &document);
+};

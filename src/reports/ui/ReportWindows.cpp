@@ -1,0 +1,33 @@
+#include "reports/ui/ReportWindows.h"
+
+#include "common/Prompter.h"
+#include "reports/engine/ReportDocument.h"
+#include "reports/ui/ReportToolBar.h"
+#include "reports/ui/TFrmRaporMonitor.h"
+#include "settings/ProgramSettings.h"
+#include "timesheet/ui/PersonSelectionDialog.h"
+
+namespace ReportWindows {
+
+QWidget *preparation(Database &db, ProgramSettings &settings, Prompter &prompter, const Clock &clock, int kind,
+                              ReportToolBar &tools)
+{
+    auto *window = new TFrmRaporMonitor(db, settings, prompter, clock, kind,
+                                        [&tools](std::shared_ptr<ReportDocument> document, const QString &caption, int tag) {
+                                            tools.showPreview(std::move(document), caption, tag);
+                                        });
+    window->setSelectionEditor([&db, &settings, &prompter](QWidget *parent, const QString &table) {
+        if (table != QStringLiteral("PerSec")) {
+            prompter.information(QStringLiteral("Rapor Hazırlama"),
+                                 QStringLiteral("Rapor için personel seçim penceresi henüz yok; "
+                                                "seçim listesi olduğu gibi kullanılır."));
+            return;
+        }
+        PersonSelectionDialog dialog(db, settings.tableNames, prompter, parent);
+        if (dialog.exec() == QDialog::Accepted)
+            dialog.applyChanges();
+    });
+    return window;
+}
+
+} // namespace ReportWindows

@@ -1,0 +1,137 @@
+#include "reports/ui/TFrmPrev.h"
+
+#include "common/Prompter.h"
+#include "common/VeskError.h"
+#include "reports/engine/ReportDocument.h"
+#include "reports/output/ExportFormats.h"
+#include "reports/ui/ReportPreviewView.h"
+#include "reports/ui/ReportPrinting.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QVBoxLayout>
+
+namespace {
+TFrmPrev::SaveChoice dialogChoice(QWidget *parent, const QString &proposed, const QString &filters)
+{
+    QString selected;
+    const QString name = QFileDialog::getSaveFileName(parent, QStringLiteral("Kaydet"), proposed, filters, &selected);
+    return {name, selected};
+}
+} // namespace
+
+TFrmPrev::TFrmPrev(std::shared_ptr<ReportDocument> document, const QString &caption, int tag, Prompter &prompter,
+                   QWidget *parent)
+    : QWidget(parent), m_document(std::move(document)), m_tag(tag), m_prompter(prompter), m_chooseSave(&dialogChoice)
+{
+    setObjectName(QStringLiteral("TFrmPrev"));
+    setWindowTitle(caption);
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_view = new ReportPreviewView(m_document, this);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_view);
+    resize(900, 650);
+    connect(m_view, &ReportPreviewView::pageChanged, this, &TFrmPrev::stateChanged);
+    connect(m_view, &ReportPreviewView::zoomChanged, this, &TFrmPrev::stateChanged);
+}
+
+bool TFrmPrev::canSave() const
+{
+    return !m_document->openedFromFile && m_document->pageCount() > 0;
+}
+
+bool TFrmPrev::saveAs(const QString &chosenName, const ExportFormatInfo &format)
+{
+    const QString target = ExportFormats::fileNameFor(chosenName, format);
+    // The dialog confirmed the name it showed; a changed name is asked again.
+    if (target != chosenName && QFile::exists(target)
+        && m_prompter.question(QStringLiteral("Kaydet"),
+                               QStringLiteral("\"%1\" zaten var. Üzerine yazılsın mı?").arg(target),
+                               Prompter::Yes | Prompter::No, Prompter::No)
+            != Prompter::Yes)
+        return false;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        ExportFormats::write(*m_document, format, target);
+    } catch (const VeskError &e) {
+        QApplication::restoreOverrideCursor();
+        m_prompter.error(windowTitle(), e.message());
+        return false;
+    }
+    QApplication::restoreOverrideCursor();
+    return true;
+}
+
+void TFrmPrev::save()
+{
+    if (!canSave())
+        return;
+    QString proposed = m_document->title;
+    const SaveChoice choice = m_chooseSave(this, proposed, ExportFormats::dialogFilter(m_document->exportMask));
+    if (choice.fileName.isEmpty())
+        return;
+    const ExportFormatInfo *format = ExportFormats::byFilterText(choice.filter);
+    if (!format || !(format->bit == 1024 || (m_document->exportMask & format->bit)))
+        format = &ExportFormats::all().first();
+    saveAs(choice.fileName, *format);
+}
+
+void TFrmPrev::print()
+{
+    const int count = m_document->pageCount();
+    if (count == 0)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, true);
+    dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, true);
+    dialog.setMinMax(1, count);
+    printer.setFromTo(m_view->page(), count);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    int first = 1, last = count;
+    if (printer.printRange() == QPrinter::PageRange) {
+        first = printer.fromPage();
+        last = printer.toPage();
+    } else if (printer.printRange() == QPrinter::CurrentPage || printer.printRange() == QPrinter::Selection) {
+        first = last = m_view->page();
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        ReportPrinting::print(printer, *m_document, first, last);
+    } catch (const VeskError &e) {
+        QApplication::restoreOverrideCursor();
+        m_prompter.error(windowTitle(), e.message());
+        return;
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+void TFrmPrev::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_PageUp:
+        m_view->setPage(m_view->page() - 1);
+        break;
+    case Qt::Key_PageDown:
+        m_view->setPage(m_view->page() + 1);
+        break;
+    case Qt::Key_Home:
+        m_view->setPage(1);
+        break;
+    case Qt::Key_End:
+        m_view->setPage(m_view->pageCount());
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class Prompter;
+class ReportDocument;
+class ReportPreviewView;
+struct ExportFormatInfo;
+
+// A generated or opened report in its preview: pages, zoom, saving in every
+// offered format, printing. The main window's report tool bar drives it.
+class TFrmPrev : public QWidget
+{
+    Q_OBJECT
+public:
+    // The file dialog of "Kaydet": the chosen name and the chosen format
+    // (empty name when cancelled). The Prompter's dialog does not report the
+    // chosen filter, so the preview asks through this.
+    struct SaveChoice
+    {
+        QString fileName;
+        QString filter;
+    };
+    using SaveChooser = std::function<SaveChoice(QWidget *parent, const QString &proposed, const QString &filters)>;
+
+    // tag: report kind + 27 for a prepared report, 0 for an opened file.
+    TFrmPrev(std::shared_ptr<ReportDocument> document, const QString &caption, int tag, Prompter &prompter,
+             QWidget *parent = nullptr);
+
+    const ReportDocument &document() const { return *m_document; }
+    ReportPreviewView *view() const { return m_view; }
+    int tag() const { return m_tag; }
+    bool canSave() const;
+
+    void setSaveChooser(SaveChooser chooser) { m_chooseSave = std::move(chooser); }
+    void save();
+    void print();
+    // Saves without a dialog (also used by save()); true when written.
+    bool saveAs(const QString &chosenName, const ExportFormatInfo &format);
+
+Q_SIGNALS:
+    void stateChanged();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    std::shared_ptr<ReportDocument> m_document;
+    ReportPreviewView *m_view;
+    int m_tag;
+    Prompter &m_prompter;
+    SaveChooser m_chooseSave;
+};

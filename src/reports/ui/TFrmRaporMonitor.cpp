@@ -1,0 +1,450 @@
+#include "reports/ui/TFrmRaporMonitor.h"
+
+#include "common/Clock.h"
+#include "common/Prompter.h"
+#include "common/VeskError.h"
+#include "reports/ReportChoices.h"
+#include "reports/ReportGenerator.h"
+#include "reports/ReportKind.h"
+#include "reports/ui/ReportJob.h"
+#include "settings/ProgramSettings.h"
+#include "store/ApplicationBusy.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+namespace {
+QWidget *row(QWidget *parent, const QList<QWidget *> &widgets)
+{
+    auto *w = new QWidget(parent);
+    auto *l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    for (QWidget *c : widgets)
+        l->addWidget(c);
+    l->addStretch();
+    return w;
+}
+} // namespace
+
+TFrmRaporMonitor::TFrmRaporMonitor(Database &db, ProgramSettings &settings, Prompter &prompter, const Clock &clock,
+                                   int kind, PreviewSink preview, QWidget *parent)
+    : QWidget(parent), m_db(db), m_settings(settings), m_prompter(prompter), m_clock(clock),
+      m_preview(std::move(preview)), m_job(new ReportJob(this))
+{
+    setObjectName(QStringLiteral("TFrmRaporMonitor"));
+    setWindowTitle(QStringLiteral("Rapor Hazırlama"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    build();
+    connect(m_job, &ReportJob::finished, this, &TFrmRaporMonitor::onFinished);
+    connect(m_job, &ReportJob::failed, this, &TFrmRaporMonitor::onFailed);
+    connect(m_job, &ReportJob::cancelled, this, &TFrmRaporMonitor::onCancelled);
+    connect(&m_job->progress(), &Progress::textChanged, m_pageLabel, &QLabel::setText);
+    setKind(kind);
+}
+
+TFrmRaporMonitor::~TFrmRaporMonitor()
+{
+    if (m_preparing)
+        ApplicationBusy::set(false);
+}
+
+void TFrmRaporMonitor::build()
+{
+    auto *layout = new QVBoxLayout(this);
+    m_kinds = new QComboBox(this);
+    m_kinds->setObjectName(QStringLiteral("CbRapor"));
+    for (const ReportKind &k : ReportKind::all())
+        m_kinds->addItem(k.listText);
+    layout->addWidget(row(this, {new QLabel(QStringLiteral("Hazırlanacak Rapor :"), this), m_kinds}));
+
+    m_title = new QLabel(this);
+    m_title->setObjectName(QStringLiteral("LbBaslik"));
+    QFont bold = m_title->font();
+    bold.setBold(true);
+    m_title->setFont(bold);
+    layout->addWidget(m_title);
+
+    m_filter = new QCheckBox(QStringLiteral("Filtre"), this);
+    m_filter->setObjectName(QStringLiteral("CbFiltre"));
+    m_select = new QPushButton(QStringLiteral("&Seç"), this);
+    m_select->setObjectName(QStringLiteral("BtnSec"));
+    m_personPanel = row(this, {m_filter, m_select});
+    layout->addWidget(m_personPanel);
+
+    m_startDate = new QDateEdit(this);
+    m_startDate->setObjectName(QStringLiteral("EdBaslangic"));
+    m_startDate->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    m_startDate->setCalendarPopup(true);
+    m_startTime = new QTimeEdit(this);
+    m_startTime->setObjectName(QStringLiteral("EdBasSaat"));
+    m_startTime->setDisplayFormat(QStringLiteral("HH:mm"));
+    m_endDate = new QDateEdit(this);
+    m_endDate->setObjectName(QStringLiteral("EdBitis"));
+    m_endDate->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    m_endDate->setCalendarPopup(true);
+    m_endTime = new QTimeEdit(this);
+    m_endTime->setObjectName(QStringLiteral("EdBitSaat"));
+    m_endTime->setDisplayFormat(QStringLiteral("HH:mm"));
+    auto *startLabel = new QLabel(QStringLiteral("Başlangıç :"), this);
+    auto *endLabel = new QLabel(QStringLiteral("Bitiş :"), this);
+    startLabel->setMinimumWidth(70);
+    endLabel->setMinimumWidth(70);
+    m_startPanel = row(this, {startLabel, m_startDate, m_startTime});
+    m_startPanel->setObjectName(QStringLiteral("PnBaslangic"));
+    m_endPanel = row(this, {endLabel, m_endDate, m_endTime});
+    m_endPanel->setObjectName(QStringLiteral("PnBitis"));
+    layout->addWidget(m_startPanel);
+    layout->addWidget(m_endPanel);
+
+    m_summary = new QCheckBox(QStringLiteral("Özet Rapor"), this);
+    m_summary->setObjectName(QStringLiteral("CbOzet"));
+    layout->addWidget(m_summary);
+    m_entries = new QCheckBox(QStringLiteral("Girişler"), this);
+    m_entries->setObjectName(QStringLiteral("CbGirisler"));
+    m_exits = new QCheckBox(QStringLiteral("Çıkışlar"), this);
+    m_exits->setObjectName(QStringLiteral("CbCikislar"));
+    layout->addWidget(m_entries);
+    layout->addWidget(m_exits);
+
+    m_overtimeGroup = new QGroupBox(QStringLiteral("Görüntülenecek Fazla Mesaileri Seçiniz : "), this);
+    m_overtimeGroup->setObjectName(QStringLiteral("GbFazla"));
+    auto *og = new QHBoxLayout(m_overtimeGroup);
+    const QStringList classes = {QStringLiteral("Hafta içi"), QStringLiteral("Haftasonu"), QStringLiteral("Resmi Tatil"),
+                                 QStringLiteral("Akdi Tatil"), QStringLiteral("Dini Bayram")};
+    for (int i = 0; i < 5; ++i) {
+        m_overtime.at(size_t(i)) = new QCheckBox(classes.at(i), m_overtimeGroup);
+        m_overtime.at(size_t(i))->setObjectName(QStringLiteral("CbFazla%1").arg(i + 1));
+        og->addWidget(m_overtime.at(size_t(i)));
+        connect(m_overtime.at(size_t(i)), &QCheckBox::clicked, this, &TFrmRaporMonitor::updatePrepareEnabled);
+    }
+    m_overtime.at(0)->setChecked(true);
+    layout->addWidget(m_overtimeGroup);
+
+    m_class = new QComboBox(this);
+    m_class->setObjectName(QStringLiteral("CbFazlaSinif"));
+    m_class->addItems(classes);
+    m_classPanel = row(this, {new QLabel(QStringLiteral("Fazla Mesai Seçiniz :"), this), m_class});
+    layout->addWidget(m_classPanel);
+
+    m_leaves = new QListWidget(this);
+    m_leaves->setObjectName(QStringLiteral("LbIzin"));
+    m_leavePanel = new QWidget(this);
+    auto *lp = new QVBoxLayout(m_leavePanel);
+    lp->setContentsMargins(0, 0, 0, 0);
+    lp->addWidget(new QLabel(QStringLiteral("   İzin Seçiniz :"), m_leavePanel));
+    lp->addWidget(m_leaves);
+    layout->addWidget(m_leavePanel);
+    connect(m_leaves, &QListWidget::itemChanged, this, &TFrmRaporMonitor::updatePrepareEnabled);
+
+    m_prepare = new QPushButton(QStringLiteral("Hazırla"), this);
+    m_prepare->setObjectName(QStringLiteral("BtnHazirla"));
+    m_pageLabel = new QLabel(this);
+    m_pageLabel->setObjectName(QStringLiteral("LbSayfa"));
+    layout->addWidget(row(this, {m_prepare, m_pageLabel}));
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("LbDurum"));
+    m_status->setWordWrap(true);
+    layout->addWidget(m_status);
+    layout->addStretch();
+
+    connect(m_kinds, &QComboBox::currentIndexChanged, this, &TFrmRaporMonitor::applyLayout);
+    connect(m_filter, &QCheckBox::toggled, this, [this](bool on) {
+        m_settings.secilenlerRapor = on;
+        updatePrepareEnabled();
+    });
+    connect(m_select, &QPushButton::clicked, this, &TFrmRaporMonitor::editSelection);
+    connect(m_prepare, &QPushButton::clicked, this, &TFrmRaporMonitor::prepare);
+    resize(520, 420);
+}
+
+int TFrmRaporMonitor::kind() const
+{
+    return m_kinds->currentIndex();
+}
+
+void TFrmRaporMonitor::setKind(int kind)
+{
+    m_kinds->setCurrentIndex(qBound(0, kind, int(ReportKind::all().size()) - 1));
+    applyLayout();
+}
+
+void TFrmRaporMonitor::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_shownOnce)
+        return;
+    m_shownOnce = true;
+    const QDate working = m_settings.workingPeriodDate.isValid() ? m_settings.workingPeriodDate : m_clock.today().date();
+    m_startDate->setDate(working);
+    m_endDate->setDate(working.addDays(1));
+    m_startTime->setTime(QTime(0, 0));
+    m_endTime->setTime(QTime(23, 59));
+    m_filter->setChecked(m_settings.secilenlerRapor);
+    applyLayout();
+}
+
+void TFrmRaporMonitor::applyLayout()
+{
+    const int k = kind();
+    const ReportKind &info = *ReportKind::find(k);
+    m_title->setText(info.title);
+    for (QWidget *w : {static_cast<QWidget *>(m_startPanel), static_cast<QWidget *>(m_endPanel),
+                       static_cast<QWidget *>(m_summary), static_cast<QWidget *>(m_entries),
+                       static_cast<QWidget *>(m_exits), static_cast<QWidget *>(m_overtimeGroup),
+                       static_cast<QWidget *>(m_classPanel), static_cast<QWidget *>(m_leavePanel)})
+        w->hide();
+    m_personPanel->show();
+    m_startTime->show();
+    m_endTime->show();
+    const QDate working = m_settings.workingPeriodDate.isValid() ? m_settings.workingPeriodDate : m_clock.today().date();
+    switch (k) {
+    case 2:
+    case 21:
+        m_startPanel->show();
+        m_endPanel->show();
+        m_startTime->hide();
+        m_endTime->hide();
+        m_summary->setVisible(k == 2);
+        m_startDate->setDate(working);
+        m_endDate->setDate(working);
+        break;
+    case 3:
+    case 17:
+    case 20:
+        m_startPanel->show();
+        m_startTime->hide();
+        m_personPanel->setVisible(k != 20);
+        break;
+    case 15:
+        m_startPanel->show();
+        break;
+    case 14:
+        m_startPanel->show();
+        m_endPanel->show();
+        m_entries->show();
+        m_exits->show();
+        m_entries->setChecked(true);
+        m_exits->setChecked(true);
+        break;
+    case 7:
+    case 22:
+        m_overtimeGroup->show();
+        break;
+    case 8:
+        m_classPanel->show();
+        m_class->setCurrentIndex(0);
+        break;
+    case 12:
+    case 13:
+    case 16: {
+        m_leavePanel->show();
+        if (k == 16) {
+            m_startPanel->show();
+            m_endPanel->show();
+        }
+        const QSignalBlocker block(m_leaves);
+        m_leaves->clear();
+        try {
+            const auto types = ReportChoices::leaveTypes(m_db);
+            for (int i = 0; i < types.size(); ++i) {
+                auto *item = new QListWidgetItem(types.at(i).second, m_leaves);
+                item->setData(Qt::UserRole, types.at(i).first);
+                item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+                item->setCheckState(k == 16 || i == 0 ? Qt::Checked : Qt::Unchecked);
+            }
+        } catch (const VeskError &e) {
+            m_prompter.error(windowTitle(), e.message());
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    m_status->setText(info.available ? QString() : ReportGenerator::notAvailableMessage(k));
+    updatePrepareEnabled();
+}
+
+void TFrmRaporMonitor::updatePrepareEnabled()
+{
+    if (m_preparing)
+        return;
+    const int k = kind();
+    const ReportKind &info = *ReportKind::find(k);
+    bool enabled = true;
+    if (k == 12 || k == 13 || k == 16) {
+        bool any = false;
+        for (int i = 0; i < m_leaves->count(); ++i)
+            any = any || m_leaves->item(i)->checkState() == Qt::Checked;
+        enabled = any;
+    }
+    if (k == 7 || k == 22) {
+        bool any = false;
+        for (QCheckBox *box : m_overtime)
+            any = any || box->isChecked();
+        enabled = enabled && any;
+    }
+    m_select->setEnabled(m_filter->isChecked());
+    if (m_filter->isChecked() && m_personPanel->isVisibleTo(this) && info.selection != ReportKind::Selection::None) {
+        try {
+            enabled = enabled && ReportChoices::selectionCount(m_db, info.selectionTable()) > 0;
+        } catch (const VeskError &) {
+            enabled = false;
+        }
+    }
+    m_prepare->setEnabled(enabled && info.available);
+}
+
+void TFrmRaporMonitor::editSelection()
+{
+    const ReportKind &info = *ReportKind::find(kind());
+    if (m_editSelection)
+        m_editSelection(this, info.selectionTable());
+    else
+        m_prompter.information(windowTitle(), QStringLiteral("Rapor için personel seçim penceresi henüz yok; "
+                                                             "seçim listesi olduğu gibi kullanılır."));
+    updatePrepareEnabled();
+}
+
+ReportRequest TFrmRaporMonitor::request() const
+{
+    ReportRequest r;
+    r.kind = kind();
+    r.from = m_startDate->date();
+    r.to = m_endDate->isVisibleTo(this) ? m_endDate->date() : m_startDate->date();
+    r.fromTime = m_startTime->time();
+    r.toTime = m_endTime->time();
+    r.filter = m_filter->isChecked() && m_personPanel->isVisibleTo(this);
+    r.summary = m_summary->isChecked();
+    for (int i = 0; i < 5; ++i)
+        r.overtime.at(size_t(i)) = m_overtime.at(size_t(i))->isChecked();
+    r.overtimeClass = m_class->currentIndex() + 1;
+    for (int i = 0; i < m_leaves->count(); ++i)
+        if (m_leaves->item(i)->checkState() == Qt::Checked)
+            r.leaveTypes.append(m_leaves->item(i)->data(Qt::UserRole).toInt());
+    r.entries = m_entries->isChecked();
+    r.exits = m_exits->isChecked();
+    if (r.kind == 24 && m_personQuery) {
+        const auto query = m_personQuery();
+        r.personQuery = query.first;
+        r.personQueryBindings = query.second;
+    }
+    return r;
+}
+
+void TFrmRaporMonitor::setControlsEnabled(bool enabled)
+{
+    for (QWidget *w : {static_cast<QWidget *>(m_prepare), static_cast<QWidget *>(m_kinds),
+                       static_cast<QWidget *>(m_personPanel), static_cast<QWidget *>(m_startPanel),
+                       static_cast<QWidget *>(m_endPanel), static_cast<QWidget *>(m_summary),
+                       static_cast<QWidget *>(m_entries), static_cast<QWidget *>(m_exits),
+                       static_cast<QWidget *>(m_overtimeGroup), static_cast<QWidget *>(m_classPanel),
+                       static_cast<QWidget *>(m_leavePanel)})
+        w->setEnabled(enabled);
+}
+
+void TFrmRaporMonitor::prepare()
+{
+    if (m_preparing || !m_prepare->isEnabled())
+        return;
+    const ReportRequest r = request();
+    if (r.kind == 17) {
+        bool annual = false;
+        try {
+            annual = ReportChoices::hasAnnualLeaveType(m_db);
+        } catch (const VeskError &e) {
+            m_prompter.error(windowTitle(), e.message());
+            return;
+        }
+        if (!annual) {
+            m_prompter.message(QStringLiteral("Hata"), QStringLiteral("Yıllık izin tanımı yapılmamış."), Prompter::Icon::Warning);
+            return;
+        }
+    }
+    // The start date becomes the working date of the program.
+    m_settings.workingPeriodDate = r.from;
+    m_preparing = true;
+    ApplicationBusy::set(true);
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    setControlsEnabled(false);
+    m_pageLabel->clear();
+    m_pageLabel->show();
+    m_status->setText(QStringLiteral("Hazırlanıyor... (ESC İptal)"));
+    m_job->start(m_settings, r);
+}
+
+void TFrmRaporMonitor::finishPreparing()
+{
+    m_preparing = false;
+    ApplicationBusy::set(false);
+    QApplication::restoreOverrideCursor();
+    setControlsEnabled(true);
+    updatePrepareEnabled();
+}
+
+void TFrmRaporMonitor::onFinished()
+{
+    m_pageLabel->hide();
+    m_status->setText(QStringLiteral("Önizleme Oluşturuluyor..."));
+    const auto result = m_job->result();
+    finishPreparing();
+    for (const QString &warning : result->warnings)
+        m_prompter.warning(windowTitle(), warning);
+    const QString caption = result->document->title;
+    if (m_preview)
+        m_preview(std::shared_ptr<ReportDocument>(std::move(result->document)), caption, kind() + 27);
+    close();
+}
+
+void TFrmRaporMonitor::onFailed(const QString &message)
+{
+    finishPreparing();
+    m_status->clear();
+    m_prompter.error(windowTitle(), message);
+}
+
+void TFrmRaporMonitor::onCancelled()
+{
+    finishPreparing();
+    m_status->setText(QStringLiteral("Rapor hazırlama iptal edildi."));
+}
+
+void TFrmRaporMonitor::askToCancel()
+{
+    if (!m_preparing)
+        return;
+    if (m_prompter.question(windowTitle(), QStringLiteral("Rapor hazırlama durdurulsun mu?"), Prompter::Yes | Prompter::No,
+                            Prompter::No)
+        == Prompter::Yes)
+        m_job->progress().requestCancel();
+}
+
+void TFrmRaporMonitor::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && m_preparing) {
+        askToCancel();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TFrmRaporMonitor::closeEvent(QCloseEvent *event)
+{
+    // A running generation is stopped first; the window closes when it ends.
+    if (m_preparing) {
+        event->ignore();
+        askToCancel();
+        return;
+    }
+    QWidget::closeEvent(event);
+}

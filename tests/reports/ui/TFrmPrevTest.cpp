@@ -1,0 +1,188 @@
+#include "app/ui/TFrmAna.h"
+#include "common/Prompter.h"
+#include "reports/engine/BandWriter.h"
+#include "reports/engine/ReportDocument.h"
+#include "reports/output/ExportFormats.h"
+#include "reports/output/VrpFile.h"
+#include "reports/ui/ReportPreviewView.h"
+#include "reports/ui/ReportPrinting.h"
+#include "reports/ui/ReportToolBar.h"
+#include "reports/ui/TFrmPrev.h"
+#include "support/TempHome.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+
+namespace {
+std::shared_ptr<ReportDocument> document(int pages)
+{
+    auto doc = std::make_shared<ReportDocument>();
+    doc->title = QStringLiteral("TOPLAM RAPOR");
+    doc->exportMask = 4095;
+    BandWriter writer(*doc, PageFrame{QSizeF(300, 200), QMarginsF(10, 10, 10, 10)});
+    writer.setPageHeader([](int page) {
+        Band b;
+        b.addLine(20);
+        b.text(10, 280, QStringLiteral("Sayfa %1 — Çalışma Özeti ğüşiöç").arg(page), 0);
+        return b;
+    });
+    writer.setDetail([](const ReportRow &) {
+        Band b;
+        b.addLine(160);
+        b.text(10, 200, QStringLiteral("Gülşen Öztürk"), 0);
+        return b;
+    });
+    for (int i = 0; i < pages; ++i)
+        writer.addRow(ReportRow());
+    writer.finish();
+    return doc;
+}
+} // namespace
+
+class TFrmPrevTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void toolBarFollowsTheActivePreviewAndItsLimits()
+    {
+        TempHome home;
+        ScriptedPrompter prompter;
+        TFrmAna main(home.settings(), prompter, home.clock());
+        main.show();
+        QToolBar *bar = main.toolBar(QStringLiteral("Rapor"));
+        ReportToolBar *tools = main.reportTools();
+        QVERIFY(bar->isHidden());
+        TFrmPrev *preview = tools->showPreview(document(3), QStringLiteral("TOPLAM RAPOR"), 28);
+        main.updateCommandStates();
+        QVERIFY(!bar->isHidden());
+        QCOMPARE(preview->view()->zoom(), 80);
+        QVERIFY(tools->canSave());
+        QCOMPARE(tools->pageEdit()->text(), QStringLiteral("1"));
+        QVERIFY(!tools->action(QStringLiteral("İlk sayfa"))->isEnabled());
+        tools->action(QStringLiteral("Son sayfa"))->trigger();
+        QCOMPARE(preview->view()->page(), 3);
+        QVERIFY(!tools->action(QStringLiteral("Sonraki sayfa"))->isEnabled());
+        QTest::keyClick(preview, Qt::Key_PageUp);
+        QCOMPARE(tools->pageEdit()->text(), QStringLiteral("2"));
+        tools->pageEdit()->setText(QStringLiteral("9"));
+        QTest::keyClick(tools->pageEdit(), Qt::Key_Return);
+        QCOMPARE(preview->view()->page(), 2); // beyond the last page: ignored
+
+        QAction *in = tools->action(QStringLiteral("Büyüt"));
+        int clicks = 0;
+        while (in->isEnabled() && clicks++ < 50)
+            in->trigger();
+        QCOMPARE(preview->view()->zoom(), 250);
+        QAction *out = tools->action(QStringLiteral("Küçült"));
+        clicks = 0;
+        while (out->isEnabled() && clicks++ < 50)
+            out->trigger();
+        QCOMPARE(preview->view()->zoom(), 20);
+        QVERIFY(in->isEnabled());
+
+        if (qEnvironmentVariableIsSet("VESK_SHOTS")) {
+            preview->view()->setZoom(100);
+            preview->parentWidget()->resize(700, 500);
+            QTest::qWait(100);
+            main.grab().save(qEnvironmentVariable("VESK_SHOTS") + QStringLiteral("/onizleme.png"));
+        }
+        main.mdiArea()->closeAllSubWindows();
+        QTRY_VERIFY(bar->isHidden());
+    }
+
+    void anOpenedReportPrintsButCannotBeSavedAgain()
+    {
+        TempHome home;
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("rapor.vrp"));
+        VrpFile::save(*document(2), file);
+        ScriptedPrompter prompter;
+        prompter.queueFileName(file);
+        TFrmAna main(home.settings(), prompter, home.clock());
+        main.show();
+        main.reportTools()->openSaved();
+        main.updateCommandStates();
+        TFrmPrev *preview = main.reportTools()->activePreview();
+        QVERIFY(preview);
+        QCOMPARE(preview->windowTitle(), QStringLiteral("rapor.vrp"));
+        QCOMPARE(preview->tag(), 0);
+        QCOMPARE(preview->view()->pageCount(), 2);
+        QVERIFY(!main.reportTools()->canSave());
+        QAction *save = nullptr;
+        QAction *print = nullptr;
+        for (QAction *a : main.toolBar(QStringLiteral("Islem"))->actions()) {
+            if (a->toolTip() == QStringLiteral("Kaydet"))
+                save = a;
+            if (a->toolTip() == QStringLiteral("Yazdir"))
+                print = a;
+        }
+        QVERIFY(save && print);
+        QVERIFY(!save->isEnabled());
+        QVERIFY(print->isEnabled());
+    }
+
+    void aDamagedSavedReportGivesAMessage()
+    {
+        TempHome home;
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("bozuk.vrp"));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(VrpFile::serialize(*document(1)).left(40));
+        f.close();
+        ScriptedPrompter prompter;
+        prompter.queueFileName(file);
+        TFrmAna main(home.settings(), prompter, home.clock());
+        main.reportTools()->openSaved();
+        QVERIFY(!main.reportTools()->activePreview());
+        QCOMPARE(prompter.records().last().text, QStringLiteral("Rapor dosyası bozuk veya eksik; açılamadı."));
+    }
+
+    void savingReplacesTheExtensionAndAsksBeforeOverwritingAnotherName()
+    {
+        TempHome home;
+        QTemporaryDir dir;
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("a.b"))));
+        ScriptedPrompter prompter;
+        TFrmPrev preview(document(1), QStringLiteral("TOPLAM RAPOR"), 28, prompter);
+        const ExportFormatInfo &pdf = *ExportFormats::byName(QStringLiteral("pdf"));
+        bool offered = false;
+        preview.setSaveChooser([&](QWidget *, const QString &, const QString &filters) {
+            offered = filters.contains(pdf.filterText);
+            return TFrmPrev::SaveChoice{dir.filePath(QStringLiteral("a.b/Rapor.2024")), pdf.filterText};
+        });
+        preview.save();
+        QVERIFY(offered);
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("a.b/Rapor.pdf"))));
+        QVERIFY(prompter.records().isEmpty());
+        // Again: Rapor.pdf now exists and differs from the confirmed name: asked, No keeps it.
+        const qint64 size = QFileInfo(dir.filePath(QStringLiteral("a.b/Rapor.pdf"))).size();
+        QFile::resize(dir.filePath(QStringLiteral("a.b/Rapor.pdf")), 3);
+        prompter.queueAnswer(Prompter::No);
+        preview.save();
+        QCOMPARE(prompter.records().size(), 1);
+        QCOMPARE(prompter.records().first().kind, QStringLiteral("question"));
+        QCOMPARE(QFileInfo(dir.filePath(QStringLiteral("a.b/Rapor.pdf"))).size(), 3);
+        prompter.queueAnswer(Prompter::Yes);
+        preview.save();
+        QCOMPARE(QFileInfo(dir.filePath(QStringLiteral("a.b/Rapor.pdf"))).size(), size);
+    }
+
+    void collationIsPassedAsCollation()
+    {
+        QCOMPARE(ReportPrinting::pageOrder(1, 3, 2, true), (QList<int>{1, 2, 3, 1, 2, 3}));
+        QCOMPARE(ReportPrinting::pageOrder(1, 3, 2, false), (QList<int>{1, 1, 2, 2, 3, 3}));
+        QCOMPARE(ReportPrinting::pageOrder(2, 2, 1, true), (QList<int>{2}));
+    }
+};
+
+QTEST_MAIN(TFrmPrevTest)
+#include "TFrmPrevTest.moc"
