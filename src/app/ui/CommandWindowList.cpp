@@ -1,7 +1,11 @@
 #include "app/ui/CommandWindows.h"
 
 #include "app/ui/TFrmAna.h"
+#include "definitions/ui/TFrmTanim.h"
 #include "timesheet/ui/TFrPuantaj.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 // Windows are added here as they arrive, one line each, e.g.
 //   windows.add(CommandId::Cihazlar, InstanceRule::Single,
@@ -15,6 +19,17 @@ CommandWindows CommandWindows::standard()
     CommandWindows windows;
     windows.add(CommandId::Puantaj, InstanceRule::Modal, [](TFrmAna &main, const CommandNode &) {
         return new TFrPuantaj(main.database(), main.settings(), main.prompter(), &main);
+    });
+    windows.add(CommandId::GenelTanimlar, InstanceRule::Single, [](TFrmAna &main, const CommandNode &) {
+        auto *window = new TFrmTanim(main.database(), main.settings(), main.prompter(), main.clock());
+        window->setBinder({[&main, window](RecordSource *source) { main.bindRecordSource(window, source); },
+                           [&main, window](std::function<void()> find) { main.bindSearch(window, std::move(find)); }});
+        // Coming to the front binds the visible page again.
+        QObject::connect(main.mdiArea(), &QMdiArea::subWindowActivated, window, [window](QMdiSubWindow *active) {
+            if (active && active->widget() == window)
+                window->pageSwitch();
+        });
+        return window;
     });
     return windows;
 }
