@@ -35,6 +35,8 @@ bool isKeyViolation(const QSqlError &error)
 DefinitionRecordSource::DefinitionRecordSource(Database &db, const QString &table, const TableSchema &schema,
                                                Rules rules, Prompter &prompter, QObject *parent)
     : FormRecordSource(openModel(db, table, parent), prompter, parent)
+    , m_db(db)
+    , m_table(table)
     , m_schema(schema)
     , m_rules(std::move(rules))
 {
@@ -60,6 +62,13 @@ QVariant DefinitionRecordSource::emptyValue(const TableSchema &schema, const QSt
     default:
         return 0;
     }
+}
+
+void DefinitionRecordSource::refresh()
+{
+    FormRecordSource::refresh();
+    if (m_rules.numbering && !isEditing())
+        m_highest = qMax(m_highest, DefinitionNumbers::highest(m_db, m_table));
 }
 
 void DefinitionRecordSource::insertDuplicate()

@@ -48,6 +48,10 @@ public:
     // The empty value of a field (text "", numbers 0, time 00:00).
     static QVariant emptyValue(const TableSchema &schema, const QString &field);
 
+    // Reads the table again, and the highest number with it (another
+    // workstation may have added records).
+    void refresh() override;
+
 protected:
     void beforeInsert() override;
     void initNewRow(int row) override;
@@ -58,6 +62,8 @@ protected:
     void deleteRow(int row) override;
 
 private:
+    Database &m_db;
+    QString m_table;
     const TableSchema &m_schema;
     Rules m_rules;
     int m_highest = 0;

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QDir>
 #include <QTreeWidget>
 
 using namespace DefinitionsTestData;
@@ -219,6 +220,35 @@ private Q_SLOTS:
         dialog.applyChanges();
         QCOMPARE(SelectionTable(home.db(), SelectionTable::Report).count(), 1);
         QCOMPARE(SelectionTable(home.db(), SelectionTable::General).count(), 0);
+    }
+
+    // With VESK_SCREENSHOT_DIR set (under xvfb-run), saves each dialog.
+    void screenshots()
+    {
+        const QString dir = qEnvironmentVariable("VESK_SCREENSHOT_DIR");
+        if (dir.isEmpty())
+            QSKIP("VESK_SCREENSHOT_DIR not set");
+        TempHome home;
+        addSite(home);
+        ScriptedPrompter prompter;
+        QDir().mkpath(dir);
+        CodeSearchDialog code(home.db(), home.settings().tableNames, CodeTableSearch::Kind::Shift, prompter);
+        code.show();
+        QTest::qWait(50);
+        QVERIFY(code.grab().save(dir + QStringLiteral("/mesai-arama.png")));
+        TFrBul find(home.db(), home.settings(), prompter);
+        find.show();
+        QTest::qWait(50);
+        QVERIFY(find.grab().save(dir + QStringLiteral("/personel-arama.png")));
+        // Enlarged rows, to check the Turkish letters are whole.
+        QVERIFY(find.grid()->grab(QRect(0, 0, 320, 70)).scaled(960, 210).save(dir + QStringLiteral("/zoom.png")));
+        TFrmPerSec select(home.db(), home.settings(), prompter);
+        select.show();
+        chooseOrder(select, QStringLiteral("Departman"));
+        markAll(select.personList(), QStringLiteral("ÜRETİM"));
+        QTest::mouseClick(select.addButton(), Qt::LeftButton);
+        QTest::qWait(50);
+        QVERIFY(select.grab().save(dir + QStringLiteral("/personel-secimi.png")));
     }
 };
 

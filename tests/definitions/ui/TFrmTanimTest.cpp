@@ -1,6 +1,7 @@
 #include "common/Prompter.h"
 #include "common/ui/FormRecordSource.h"
 #include "common/ui/TimeLineEdit.h"
+#include "definitions/ui/CodeSearchDialog.h"
 #include "definitions/ui/DefinitionRecordSource.h"
 #include "common/ui/NumberEdit.h"
 #include "common/ui/YearPlanView.h"
@@ -25,6 +26,9 @@
 #include <QSqlTableModel>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
+#include <QApplication>
+#include <QDir>
 
 namespace {
 struct Window
@@ -356,6 +360,29 @@ private Q_SLOTS:
         QVERIFY(!page->planner()->isEnabled());
     }
 
+    void findMovesToTheChosenNumber()
+    {
+        TempHome home;
+        addShift(home, 1, QStringLiteral("Gündüz"));
+        addShift(home, 2, QStringLiteral("Gece"));
+        Window w(home);
+        QTimer::singleShot(0, this, [] {
+            auto *dialog = qobject_cast<CodeSearchDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Mesai Arama"));
+            dialog->searchEdit()->setText(QStringLiteral("gece"));
+            dialog->accept();
+        });
+        w.find();
+        QCOMPARE(w.shiftSource()->value(QStringLiteral("No")).toInt(), 2);
+        QCOMPARE(w.control<QLineEdit>("EdtAd")->text(), QStringLiteral("Gece"));
+        // "&Vazgeç" leaves the record where it is.
+        QTimer::singleShot(0, this, [] { QApplication::activeModalWidget()->close(); });
+        w.shiftSource()->first();
+        w.find();
+        QCOMPARE(w.shiftSource()->value(QStringLiteral("No")).toInt(), 1);
+    }
+
     void holidaysOfAYearAreAddedOnce()
     {
         TempHome home;
@@ -405,6 +432,50 @@ private Q_SLOTS:
         w.window.pages()->setCurrentIndex(TFrmTanim::Shifts);
         w.window.pages()->setCurrentIndex(TFrmTanim::Security);
         QVERIFY(edits[0]->text().isEmpty());
+    }
+
+    // With VESK_SCREENSHOT_DIR set (under xvfb-run), saves every page.
+    void screenshots()
+    {
+        const QString dir = qEnvironmentVariable("VESK_SCREENSHOT_DIR");
+        if (dir.isEmpty())
+            QSKIP("VESK_SCREENSHOT_DIR not set");
+        TempHome home;
+        addShift(home, 1, QStringLiteral("Gündüz"), 128 + 1);
+        addShift(home, 2, QStringLiteral("Gece Vardiyası"));
+        home.db().exec(QStringLiteral("INSERT INTO \"Izin\" (\"No\", \"Ad\", \"Kisa\", \"Tip\", \"SSK\") VALUES (1, 'Yıllık İzin', 'Yİ', 5, 1)"));
+        home.db().exec(QStringLiteral("INSERT INTO \"Departman\" (\"No\", \"Ad\") VALUES (1, 'Üretim'), (2, 'İdari İşler')"));
+        home.db().exec(QStringLiteral("INSERT INTO \"AltDepartman\" (\"No\", \"Ad\") VALUES (1, 'A Hattı')"));
+        home.db().exec(QStringLiteral("INSERT INTO \"Ayarlar\" (\"No\", \"Ad\", \"GirCikTol\", \"HHT\", \"SSKGun\", "
+                                      "\"ViziteRaporTumu\", \"Secenekler\") VALUES (1, 'Tanım 1', 1515, 145, 230, 210, 115)"));
+        home.db().exec(QStringLiteral("INSERT INTO \"Takvim\" (\"No\", \"Ad\") VALUES (1, 'Takvim 1')"));
+        Window w(home);
+        w.window.resize(900, 600);
+        auto *plan = w.window.pageAs<PlanPage>(TFrmTanim::Plan);
+        w.window.pages()->setCurrentIndex(TFrmTanim::Plan);
+        plan->yearBox()->setValue(2026);
+        for (int d = 2; d <= 6; ++d)
+            plan->planner()->setSelected(QDate(2026, 3, d), true);
+        plan->planMenu()->actions().at(7)->trigger();
+        plan->planner()->setSelected(QDate(2026, 3, 7), true);
+        plan->planner()->setSelected(QDate(2026, 3, 8), true);
+        plan->planMenu()->actions().at(2)->trigger();
+        w.window.pages()->setCurrentIndex(TFrmTanim::Holidays);
+        w.window.pageAs<HolidayPage>(TFrmTanim::Holidays)->yearBox()->setValue(2026);
+        w.window.pageAs<HolidayPage>(TFrmTanim::Holidays)->addYear();
+        QDir().mkpath(dir);
+        for (int i = 0; i < w.window.pages()->count(); ++i) {
+            w.window.pages()->setCurrentIndex(i);
+            QTest::qWait(50);
+            QVERIFY(w.window.grab().save(dir + QStringLiteral("/tanim-%1.png").arg(i)));
+        }
+        auto *settings = w.window.pageAs<SettingsPage>(TFrmTanim::Settings);
+        w.window.pages()->setCurrentIndex(TFrmTanim::Settings);
+        for (int i = 0; i < settings->tabs()->count(); ++i) {
+            settings->tabs()->setCurrentIndex(i);
+            QTest::qWait(50);
+            QVERIFY(w.window.grab().save(dir + QStringLiteral("/ayarlar-%1.png").arg(i)));
+        }
     }
 };
 
