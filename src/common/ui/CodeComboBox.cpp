@@ -14,7 +14,8 @@ QVariant CodeComboBox::code() const
 
 void CodeComboBox::setCode(const QVariant &code)
 {
-    setCurrentIndex(code.isNull() ? -1 : findData(code.toInt()));
+    // An empty field reads as 0, as the computation reads it.
+    setCurrentIndex(findData(code.toInt()));
 }
 
 QString CodeComboBox::textOf(int code) const

@@ -19,7 +19,7 @@ public:
     explicit CodeComboBox(const QList<Entry> &entries, QWidget *parent = nullptr);
 
     QVariant code() const;
-    // An unknown code shows no entry.
+    // An unknown code shows no entry; an empty one reads as 0.
     void setCode(const QVariant &code);
     // The text of a code, empty when unknown.
     QString textOf(int code) const;

@@ -2,6 +2,7 @@
 
 #include "common/Prompter.h"
 #include "common/VeskError.h"
+#include "common/ui/SqlModelRows.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -12,23 +13,9 @@
 #include <QSpinBox>
 #include <QLineEdit>
 #include <QSqlError>
-#include <QSqlField>
-#include <QSqlIndex>
 #include <QSqlQuery>
 #include <QSqlTableModel>
 
-namespace {
-bool sameValue(const QVariant &a, const QVariant &b)
-{
-    bool aNumber = false;
-    bool bNumber = false;
-    const double x = a.toDouble(&aNumber);
-    const double y = b.toDouble(&bNumber);
-    if (aNumber && bNumber)
-        return x == y;
-    return a.toString() == b.toString();
-}
-} // namespace
 
 FormRecordSource::FormRecordSource(QSqlTableModel *model, Prompter &prompter, QObject *parent)
     : RecordSource(parent)
@@ -115,8 +102,7 @@ void FormRecordSource::setValue(const QString &field, const QVariant &value)
 
 void FormRecordSource::fetchAll()
 {
-    while (m_model->canFetchMore())
-        m_model->fetchMore();
+    SqlModelRows::fetchAll(m_model);
 }
 
 void FormRecordSource::show(int row)
@@ -204,7 +190,7 @@ bool FormRecordSource::locate(const QString &field, const QVariant &value)
     fetchAll();
     const int column = m_model->fieldIndex(field);
     for (int row = 0; row < rowCount(); ++row) {
-        if (sameValue(m_model->data(m_model->index(row, column), Qt::EditRole), value)) {
+        if (SqlModelRows::sameValue(m_model->data(m_model->index(row, column), Qt::EditRole), value)) {
             show(row);
             return true;
         }
@@ -270,28 +256,12 @@ void FormRecordSource::remove()
 
 QSqlRecord FormRecordSource::keyOf(int row) const
 {
-    const QSqlRecord record = m_model->record(row);
-    const QSqlIndex primary = m_model->primaryKey();
-    if (primary.isEmpty())
-        return record;
-    QSqlRecord key;
-    for (int i = 0; i < primary.count(); ++i)
-        key.append(record.field(primary.fieldName(i)));
-    return key;
+    return SqlModelRows::keyOf(m_model, row);
 }
 
 int FormRecordSource::findRow(const QSqlRecord &key)
 {
-    fetchAll();
-    for (int row = 0; row < rowCount(); ++row) {
-        const QSqlRecord record = m_model->record(row);
-        bool same = true;
-        for (int i = 0; i < key.count() && same; ++i)
-            same = sameValue(record.value(key.fieldName(i)), key.value(i));
-        if (same)
-            return row;
-    }
-    return -1;
+    return SqlModelRows::findRow(m_model, key);
 }
 
 void FormRecordSource::throwModelError() const

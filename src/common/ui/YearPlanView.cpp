@@ -13,7 +13,7 @@ namespace {
 constexpr int Columns = 37; // a month starting on Sunday with 31 days spans 37 slots
 constexpr int HeaderHeight = 20;
 
-int cellSize(const QWidget *w)
+int preferredCell(const QWidget *w)
 {
     return qMax(18, w->fontMetrics().horizontalAdvance(QStringLiteral("00")) + 8);
 }
@@ -91,13 +91,20 @@ void YearPlanView::clearSelection()
 
 QSize YearPlanView::sizeHint() const
 {
-    const int cell = cellSize(this);
+    const int cell = preferredCell(this);
     return {labelWidth(this) + Columns * cell + 2, HeaderHeight + rowCount() * cell + 2};
+}
+
+int YearPlanView::cellSize() const
+{
+    // The days shrink to the width given, down to a readable size.
+    const int fit = (width() - labelWidth(this) - 2) / Columns;
+    return qBound(14, fit, preferredCell(this));
 }
 
 QRect YearPlanView::gridRect() const
 {
-    const int cell = cellSize(this);
+    const int cell = cellSize();
     return {labelWidth(this), HeaderHeight, Columns * cell, rowCount() * cell};
 }
 
@@ -108,7 +115,7 @@ QRect YearPlanView::dayRect(const QDate &day) const
     const int row = day.month() - firstRowMonth();
     if (row < 0 || row >= rowCount())
         return {};
-    const int cell = cellSize(this);
+    const int cell = cellSize();
     const int column = offsetOf(QDate(m_year, day.month(), 1)) + day.day() - 1;
     const QRect grid = gridRect();
     return {grid.left() + column * cell, grid.top() + row * cell, cell, cell};
@@ -119,7 +126,7 @@ QDate YearPlanView::dayAt(const QPoint &point) const
     const QRect grid = gridRect();
     if (!grid.contains(point))
         return {};
-    const int cell = cellSize(this);
+    const int cell = cellSize();
     const int month = firstRowMonth() + (point.y() - grid.top()) / cell;
     const QDate first(m_year, month, 1);
     const int day = (point.x() - grid.left()) / cell - offsetOf(first) + 1;
@@ -136,7 +143,7 @@ void YearPlanView::paintEvent(QPaintEvent *)
     p.fillRect(rect(), pal.color(QPalette::Base));
     const QColor dayText = on ? pal.color(QPalette::Text) : QColor(Qt::gray);
     const QColor monthText = on ? pal.color(QPalette::WindowText) : QColor(0xc0, 0xc0, 0xc0);
-    const int cell = cellSize(this);
+    const int cell = cellSize();
     const QRect grid = gridRect();
 
     p.setPen(monthText);

@@ -57,6 +57,7 @@ private:
     // Column of day 1 of the month (weekday slots, Monday first).
     static int offsetOf(const QDate &first) { return first.dayOfWeek() - 1; }
     QRect gridRect() const;
+    int cellSize() const;
 
     Form m_form = Form::Year;
     int m_month = 1;

@@ -4,9 +4,11 @@
 #include "common/VeskError.h"
 #include "common/ui/FormRecordSource.h"
 #include "definitions/ui/CodeSearchDialog.h"
+#include "definitions/ui/DefinitionRecordSource.h"
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QPushButton>
 
 DefinitionsPage::DefinitionsPage(Context context, QWidget *parent)
     : QWidget(parent)
@@ -44,4 +46,18 @@ void DefinitionsPage::find(CodeTableSearch::Kind kind, FormRecordSource *source)
     } catch (const VeskError &e) {
         m_context.prompter.error(QStringLiteral("Hata"), e.message());
     }
+}
+
+void DefinitionsPage::connectDuplicate(QPushButton *button, DefinitionRecordSource *const *source)
+{
+    // The source is made when the page opens, after its controls.
+    connect(button, &QPushButton::clicked, this, [this, source] {
+        if (!*source)
+            return;
+        try {
+            (*source)->insertDuplicate();
+        } catch (const VeskError &e) {
+            m_context.prompter.error(QStringLiteral("Hata"), e.message());
+        }
+    });
 }

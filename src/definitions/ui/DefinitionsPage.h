@@ -9,6 +9,8 @@
 
 class Clock;
 class CodeSearchDialog;
+class DefinitionRecordSource;
+class QPushButton;
 class Database;
 class FormRecordSource;
 class Prompter;
@@ -52,6 +54,8 @@ protected:
     // Shows the search dialog modally; on "&Tamam" moves the source to the
     // number chosen.
     void find(CodeTableSearch::Kind kind, FormRecordSource *source);
+    // A "&Çoğalt" button: inserts a copy of the shown record.
+    void connectDuplicate(QPushButton *button, DefinitionRecordSource *const *source);
     static QLabel *addRow(QGridLayout *grid, int row, int column, const QString &caption, QWidget *control);
 
 private:

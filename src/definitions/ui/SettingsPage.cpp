@@ -90,15 +90,7 @@ SettingsPage::SettingsPage(Context context, QWidget *parent)
     layout->addLayout(head);
     layout->addWidget(m_tabs, 1);
 
-    connect(m_duplicate, &QPushButton::clicked, this, [this] {
-        if (!m_source)
-            return;
-        try {
-            m_source->insertDuplicate();
-        } catch (const VeskError &e) {
-            this->context().prompter.error(ErrorCaption, e.message());
-        }
-    });
+    connectDuplicate(m_duplicate, &m_source);
     enableGroups();
     enableWages();
 }

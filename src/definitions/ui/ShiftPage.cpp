@@ -69,15 +69,7 @@ ShiftPage::ShiftPage(Context context, QWidget *parent)
     layout->addLayout(head);
     layout->addWidget(m_tabs, 1);
 
-    connect(m_duplicate, &QPushButton::clicked, this, [this] {
-        if (!m_source)
-            return;
-        try {
-            m_source->insertDuplicate();
-        } catch (const VeskError &e) {
-            this->context().prompter.error(QStringLiteral("Hata"), e.message());
-        }
-    });
+    connectDuplicate(m_duplicate, &m_source);
 }
 
 void ShiftPage::map(QWidget *control, const char *field)
