@@ -1,6 +1,7 @@
 #include "definitions/ui/DefinitionRecordSource.h"
 
 #include "common/Prompter.h"
+#include "common/ui/QuotedTableModel.h"
 #include "store/Database.h"
 #include "store/TableSchema.h"
 
@@ -13,7 +14,7 @@ const QString ErrorCaption = QStringLiteral("Hata");
 
 QSqlTableModel *openModel(Database &db, const QString &table, QObject *parent)
 {
-    auto *model = new QSqlTableModel(parent, db.connection());
+    auto *model = new QuotedTableModel(parent, db.connection());
     model->setTable(table);
     model->setEditStrategy(QSqlTableModel::OnManualSubmit);
     const int no = model->fieldIndex(QStringLiteral("No"));

@@ -6,6 +6,7 @@
 #include "common/ui/NumberEdit.h"
 #include "common/ui/YearPlanView.h"
 #include "definitions/ui/HolidayPage.h"
+#include "definitions/ui/LeavePage.h"
 #include "definitions/ui/PlanPage.h"
 #include "definitions/ui/SettingsPage.h"
 #include "definitions/ui/SecurityPage.h"
@@ -381,6 +382,37 @@ private Q_SLOTS:
         w.shiftSource()->first();
         w.find();
         QCOMPARE(w.shiftSource()->value(QStringLiteral("No")).toInt(), 1);
+    }
+
+    void leaveTypesKeepTheirOddlyNamedFlags()
+    {
+        TempHome home;
+        home.db().exec(QStringLiteral("INSERT INTO \"Izin\" (\"No\", \"Ad\", \"Tip\", \"H.H.T\", \"[HHT]\") "
+                                      "VALUES (4, 'Yıllık İzin', 5, 1, 1)"));
+        Window w(home);
+        w.window.pages()->setCurrentIndex(TFrmTanim::Leave);
+        auto *page = w.window.pageAs<LeavePage>(TFrmTanim::Leave);
+        QCOMPARE(page->findChild<QLineEdit *>(QStringLiteral("EdtAd"))->text(), QStringLiteral("Yıllık İzin"));
+        QVERIFY(page->findChild<QCheckBox *>(QStringLiteral("Edt[HHT]"))->isChecked());
+        QVERIFY(!page->findChild<QCheckBox *>(QStringLiteral("EdtH.R.T"))->isChecked());
+        page->source()->insert();
+        QCOMPARE(page->findChild<QLineEdit *>(QStringLiteral("EdtAd"))->text(), QStringLiteral("İzin 5"));
+        QTest::mouseClick(page->findChild<QCheckBox *>(QStringLiteral("EdtH.R.T")), Qt::LeftButton);
+        page->source()->post();
+        QVERIFY(!page->source()->isEditing());
+        const auto flag = [&](const char *field, int no) {
+            return home.db()
+                .scalar(QStringLiteral("SELECT \"%1\" FROM \"Izin\" WHERE \"No\" = ?").arg(QLatin1String(field)), {no})
+                .toInt();
+        };
+        QCOMPARE(flag("Tip", 5), 1);
+        QCOMPARE(flag("H.R.T", 5), 1);
+        QCOMPARE(flag("[HHT]", 5), 0);
+        QCOMPARE(flag("[HHT]", 4), 1);
+        page->findChild<QLineEdit *>(QStringLiteral("EdtNo"))->setText(QStringLiteral("0"));
+        page->source()->edit();
+        page->source()->post();
+        QCOMPARE(w.lastText(), QStringLiteral("'İzin No' sıfır olamaz"));
     }
 
     void holidaysOfAYearAreAddedOnce()
