@@ -7,6 +7,7 @@
 #include "definitions/ui/DefinitionRecordSource.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
@@ -60,4 +61,15 @@ void DefinitionsPage::connectDuplicate(QPushButton *button, DefinitionRecordSour
             m_context.prompter.error(QStringLiteral("Hata"), e.message());
         }
     });
+}
+
+QLayout *DefinitionsPage::headRow(QWidget *no, QWidget *name, QPushButton *duplicate)
+{
+    auto *head = new QHBoxLayout;
+    head->addWidget(new QLabel(QStringLiteral("No :"), this));
+    head->addWidget(no);
+    head->addWidget(new QLabel(QStringLiteral("Ad :"), this));
+    head->addWidget(name, 1);
+    head->addWidget(duplicate);
+    return head;
 }

@@ -16,6 +16,7 @@ class FormRecordSource;
 class Prompter;
 class QGridLayout;
 class QLabel;
+class QLayout;
 class RecordSource;
 
 // One page of the definitions window. Its tables open when it is first
@@ -56,6 +57,8 @@ protected:
     void find(CodeTableSearch::Kind kind, FormRecordSource *source);
     // A "&Çoğalt" button: inserts a copy of the shown record.
     void connectDuplicate(QPushButton *button, DefinitionRecordSource *const *source);
+    // "No :", "Ad :" and the duplicate button in one row.
+    QLayout *headRow(QWidget *no, QWidget *name, QPushButton *duplicate);
     static QLabel *addRow(QGridLayout *grid, int row, int column, const QString &caption, QWidget *control);
 
 private:

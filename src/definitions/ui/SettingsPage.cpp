@@ -70,12 +70,7 @@ SettingsPage::SettingsPage(Context context, QWidget *parent)
     name->setMaxLength(20);
     map(no, QStringLiteral("No"));
     map(name, QStringLiteral("Ad"));
-    auto *head = new QHBoxLayout;
-    head->addWidget(new QLabel(QStringLiteral("No :"), this));
-    head->addWidget(no);
-    head->addWidget(new QLabel(QStringLiteral("Ad :"), this));
-    head->addWidget(name, 1);
-    head->addWidget(m_duplicate);
+    QLayout *head = headRow(no, name, m_duplicate);
 
     m_tabs->addTab(roundingTab(), QStringLiteral("&Yuvarlamalar"));
     m_tabs->addTab(restDayTab(), QStringLiteral("&Hafta Tatili Haketme"));

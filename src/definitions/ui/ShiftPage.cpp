@@ -54,12 +54,7 @@ ShiftPage::ShiftPage(Context context, QWidget *parent)
     map(no, "No");
     map(name, "Ad");
 
-    auto *head = new QHBoxLayout;
-    head->addWidget(new QLabel(QStringLiteral("No :"), this));
-    head->addWidget(no);
-    head->addWidget(new QLabel(QStringLiteral("Ad :"), this));
-    head->addWidget(name, 1);
-    head->addWidget(m_duplicate);
+    QLayout *head = headRow(no, name, m_duplicate);
     m_tabs = new QTabWidget(this);
     m_tabs->addTab(generalTab(), QStringLiteral("&Genel"));
     m_tabs->addTab(deductionsTab(), QStringLiteral("&Kesintiler"));
