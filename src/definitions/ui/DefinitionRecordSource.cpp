@@ -1,7 +1,7 @@
 #include "definitions/ui/DefinitionRecordSource.h"
 
 #include "common/Prompter.h"
-#include "common/ui/QuotedTableModel.h"
+#include "store/QuotedTableModel.h"
 #include "store/Database.h"
 #include "store/TableSchema.h"
 

@@ -1,4 +1,4 @@
-#include "common/ui/QuotedTableModel.h"
+#include "store/QuotedTableModel.h"
 
 #include "store/TableSchema.h"
 
