@@ -1,5 +1,6 @@
 #include "timesheet/TimesheetLoader.h"
 
+#include "definitions/SettingsPacking.h"
 #include "store/Database.h"
 #include "store/SqlValue.h"
 
@@ -83,9 +84,18 @@ AyarlarRecord readSettings(const QSqlQuery &r)
     const auto n = [&r](const char *name) { return SqlValue::toInt(r.value(QString::fromLatin1(name))); };
     AyarlarRecord a;
     a.No = n("No");
-    a.GirCikTol = n("GirCikTol");
-    a.Shift = n("Shift");
-    a.HHT = n("HHT");
+    // The packed fields are read where their layout is known.
+    QVariantMap row;
+    const QSqlRecord record = r.record();
+    for (int i = 0; i < record.count(); ++i)
+        row.insert(record.fieldName(i), record.value(i));
+    const SettingsPacking::Packed packed = SettingsPacking::fromRow(row);
+    a.GirCikTol = packed.GirCikTol;
+    a.Shift = packed.Shift;
+    a.HHT = packed.HHT;
+    a.SSKGun = packed.SSKGun;
+    a.ViziteRaporTumu = packed.ViziteRaporTumu;
+    a.Secenekler = packed.Secenekler;
     a.Giris0 = n("Giris0");
     a.Giris15 = n("Giris15");
     a.Giris30 = n("Giris30");
@@ -94,9 +104,6 @@ AyarlarRecord readSettings(const QSqlQuery &r)
     a.Cikis30 = n("Cikis30");
     a.Cikis45 = n("Cikis45");
     a.Cikis60 = n("Cikis60");
-    a.SSKGun = n("SSKGun");
-    a.ViziteRaporTumu = n("ViziteRaporTumu");
-    a.Secenekler = n("Secenekler");
     a.BirGunSaat = SqlValue::toSecondsOfDay(v(QStringLiteral("BirGunSaat")));
     for (int c = 1; c <= 5; ++c) {
         a.FazlaUcret[c - 1] = SqlValue::toMoney(v(QStringLiteral("Fazla%1Ucret").arg(c)));

@@ -2,10 +2,14 @@
 
 #include "app/ui/TFrmAna.h"
 #include "definitions/ui/TFrCoklu.h"
+#include "definitions/ui/TFrmTanim.h"
 #include "period/ui/TFrDevirWizard.h"
 #include "punch/ui/TFrmMonitor.h"
 #include "reports/ui/ReportWindows.h"
 #include "timesheet/ui/TFrPuantaj.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 // Windows are added here as they arrive, one line each, e.g.
 //   windows.add(CommandId::Cihazlar, InstanceRule::Single,
@@ -33,6 +37,17 @@ CommandWindows CommandWindows::standard()
     windows.add(CommandId::Report, InstanceRule::Multiple, [](TFrmAna &main, const CommandNode &command) {
         return ReportWindows::preparation(main.database(), main.settings(), main.prompter(), main.clock(),
                                           command.reportNumber, *main.reportTools());
+    });
+    windows.add(CommandId::GenelTanimlar, InstanceRule::Single, [](TFrmAna &main, const CommandNode &) {
+        auto *window = new TFrmTanim(main.database(), main.settings(), main.prompter(), main.clock());
+        window->setBinder({[&main, window](RecordSource *source) { main.bindRecordSource(window, source); },
+                           [&main, window](std::function<void()> find) { main.bindSearch(window, std::move(find)); }});
+        // Coming to the front binds the visible page again.
+        QObject::connect(main.mdiArea(), &QMdiArea::subWindowActivated, window, [window](QMdiSubWindow *active) {
+            if (active && active->widget() == window)
+                window->pageSwitch();
+        });
+        return window;
     });
     return windows;
 }

@@ -8,8 +8,7 @@
 #include "definitions/ExtraPaymentKinds.h"
 #include "settings/ProgramSettings.h"
 #include "store/Database.h"
-#include "timesheet/PersonSelectionList.h"
-#include "timesheet/ui/PersonSelectionDialog.h"
+#include "definitions/ui/TFrmPerSec.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -84,7 +83,7 @@ Money amountOf(const QLineEdit *edit)
 }
 } // namespace
 
-TFrCoklu::TFrCoklu(Database &db, const ProgramSettings &settings, Prompter &prompter, const Clock &clock,
+TFrCoklu::TFrCoklu(Database &db, ProgramSettings &settings, Prompter &prompter, const Clock &clock,
                    QWidget *parent)
     : QDialog(parent)
     , m_db(db)
@@ -430,7 +429,7 @@ QString TFrCoklu::summaryText() const
 void TFrCoklu::chooseSelection()
 {
     try {
-        PersonSelectionDialog dialog(m_db, m_settings.tableNames, m_prompter, this);
+        TFrmPerSec dialog(m_db, m_settings, m_prompter, this);
         if (dialog.exec() == QDialog::Accepted)
             dialog.applyChanges();
     } catch (const VeskError &e) {

@@ -31,7 +31,7 @@ class TFrCoklu : public QDialog
 {
     Q_OBJECT
 public:
-    TFrCoklu(Database &db, const ProgramSettings &settings, Prompter &prompter, const Clock &clock,
+    TFrCoklu(Database &db, ProgramSettings &settings, Prompter &prompter, const Clock &clock,
              QWidget *parent = nullptr);
     ~TFrCoklu() override;
 
@@ -107,7 +107,7 @@ private:
     void runEnded();
 
     Database &m_db;
-    const ProgramSettings &m_settings;
+    ProgramSettings &m_settings;
     Prompter &m_prompter;
     const Clock &m_clock;
     int m_step = 0;

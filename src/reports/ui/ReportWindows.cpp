@@ -5,7 +5,8 @@
 #include "reports/ui/ReportToolBar.h"
 #include "reports/ui/TFrmRaporMonitor.h"
 #include "settings/ProgramSettings.h"
-#include "timesheet/ui/PersonSelectionDialog.h"
+#include "definitions/ui/TFrmPerSec.h"
+#include "definitions/ui/TFrmPerSecRp.h"
 
 namespace ReportWindows {
 
@@ -17,15 +18,15 @@ QWidget *preparation(Database &db, ProgramSettings &settings, Prompter &prompter
                                             tools.showPreview(std::move(document), caption, tag);
                                         });
     window->setSelectionEditor([&db, &settings, &prompter](QWidget *parent, const QString &table) {
-        if (table != QStringLiteral("PerSec")) {
-            prompter.information(QStringLiteral("Rapor Hazırlama"),
-                                 QStringLiteral("Rapor için personel seçim penceresi henüz yok; "
-                                                "seçim listesi olduğu gibi kullanılır."));
-            return;
+        if (table == QStringLiteral("PerSec")) {
+            TFrmPerSec dialog(db, settings, prompter, parent);
+            if (dialog.exec() == QDialog::Accepted)
+                dialog.applyChanges();
+        } else {
+            TFrmPerSecRp dialog(db, settings, prompter, parent);
+            if (dialog.exec() == QDialog::Accepted)
+                dialog.applyChanges();
         }
-        PersonSelectionDialog dialog(db, settings.tableNames, prompter, parent);
-        if (dialog.exec() == QDialog::Accepted)
-            dialog.applyChanges();
     });
     return window;
 }

@@ -3,7 +3,7 @@
 #include "common/VeskError.h"
 #include "store/Database.h"
 #include "store/SqlValue.h"
-#include "timesheet/demo/TurkishHolidays.h"
+#include "definitions/TurkishHolidays.h"
 
 #include <QStringList>
 

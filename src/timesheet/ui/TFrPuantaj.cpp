@@ -3,9 +3,9 @@
 #include "settings/ProgramSettings.h"
 #include "common/Prompter.h"
 #include "common/VeskError.h"
-#include "timesheet/PersonSelectionList.h"
+#include "definitions/SelectionTable.h"
+#include "definitions/ui/TFrmPerSec.h"
 #include "timesheet/TimesheetRunBusy.h"
-#include "timesheet/ui/PersonSelectionDialog.h"
 #include "timesheet/ui/TFrKaydet.h"
 
 #include <QCheckBox>
@@ -139,7 +139,7 @@ void TFrPuantaj::setSelectedOnly(bool selectedOnly, bool storeSetting)
 int TFrPuantaj::selectionCount()
 {
     try {
-        return PersonSelectionList(m_db).count();
+        return SelectionTable(m_db, SelectionTable::General).count();
     } catch (const VeskError &e) {
         m_prompter.error(Caption, e.message());
         return 0;
@@ -163,7 +163,7 @@ void TFrPuantaj::selectionSwitchClicked(bool checked)
 void TFrPuantaj::chooseSelection()
 {
     try {
-        PersonSelectionDialog dialog(m_db, m_settings.tableNames, m_prompter, this);
+        TFrmPerSec dialog(m_db, m_settings, m_prompter, this);
         if (dialog.exec() == QDialog::Accepted)
             dialog.applyChanges();
     } catch (const VeskError &e) {

@@ -5,9 +5,9 @@
 #include "store/RunLock.h"
 #include "support/TempHome.h"
 #include "timesheet/PeriodSave.h"
-#include "timesheet/PersonSelectionList.h"
+#include "definitions/SelectionTable.h"
+#include "definitions/ui/TFrmPerSec.h"
 #include "timesheet/TimesheetRunBusy.h"
-#include "timesheet/ui/PersonSelectionDialog.h"
 #include "timesheet/ui/TFrKaydet.h"
 #include "timesheet/ui/TFrPuantaj.h"
 
@@ -158,57 +158,21 @@ private Q_SLOTS:
         QVERIFY(!window.startButton()->isEnabled());
         // The dialog is modal: act on it once it shows, choose "Ayşe Kaya".
         QTimer::singleShot(0, this, [] {
-            auto *dialog = qobject_cast<PersonSelectionDialog *>(QApplication::activeModalWidget());
+            auto *dialog = qobject_cast<TFrmPerSec *>(QApplication::activeModalWidget());
             QVERIFY(dialog);
             dialog->searchEdit()->setText(QStringLiteral("ayşe"));
-            QCOMPARE(dialog->personList()->topLevelItemCount(), 1);
+            QTRY_COMPARE(dialog->personList()->topLevelItemCount(), 1);
             dialog->personList()->topLevelItem(0)->setSelected(true);
             QTest::mouseClick(dialog->addButton(), Qt::LeftButton);
             QCOMPARE(dialog->selectedList()->topLevelItemCount(), 1);
             QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
         });
         QTest::mouseClick(window.selectButton(), Qt::LeftButton);
-        const QList<PersonSelectionList::Person> rows = PersonSelectionList(home.db()).rows();
+        const QList<SelectionTable::Row> rows = SelectionTable(home.db(), SelectionTable::General).rows();
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows[0].no, 102.0);
         QCOMPARE(rows[0].otosira, 1);
         QVERIFY(window.startButton()->isEnabled());
-    }
-
-    void aCancelledSelectionChangesNothing()
-    {
-        TempHome home;
-        addSite(home);
-        ScriptedPrompter prompter;
-        {
-            PersonSelectionDialog dialog(home.db(), home.settings().tableNames, prompter);
-            prompter.queueAnswer(Prompter::Yes);
-            QTest::mouseClick(dialog.addAllButton(), Qt::LeftButton);
-            QCOMPARE(dialog.selectedList()->topLevelItemCount(), 3);
-            dialog.applyChanges();
-        }
-        QCOMPARE(PersonSelectionList(home.db()).count(), 3);
-        {
-            PersonSelectionDialog dialog(home.db(), home.settings().tableNames, prompter);
-            QTest::mouseClick(dialog.removeButton(), Qt::LeftButton);
-            QCOMPARE(dialog.selectedList()->topLevelItemCount(), 2);
-            dialog.reject(); // "Vazgeç": not applied
-        }
-        QCOMPARE(PersonSelectionList(home.db()).count(), 3);
-        {
-            // Removing everyone and adding one again numbers from 1.
-            PersonSelectionDialog dialog(home.db(), home.settings().tableNames, prompter);
-            for (int i = 0; i < 3; ++i)
-                QTest::mouseClick(dialog.removeButton(), Qt::LeftButton);
-            dialog.personList()->topLevelItem(2)->setSelected(true);
-            QTest::mouseClick(dialog.addButton(), Qt::LeftButton);
-            QTest::mouseClick(dialog.addButton(), Qt::LeftButton); // twice: still one row
-            dialog.applyChanges();
-        }
-        const QList<PersonSelectionList::Person> rows = PersonSelectionList(home.db()).rows();
-        QCOMPARE(rows.size(), 1);
-        QCOMPARE(rows[0].otosira, 1);
-        QCOMPARE(rows[0].no, 103.0);
     }
 
     void aRunFillsTheResultTables()
@@ -241,7 +205,7 @@ private Q_SLOTS:
     {
         TempHome home;
         addSite(home);
-        PersonSelectionList(home.db()).apply({}, {PersonSelectionList::Person{0, 3, 103, {}, {}, {}}});
+        SelectionTable(home.db(), SelectionTable::General).apply({}, {SelectionTable::Row{0, 3, 103, {}, {}, {}, {}, {}}});
         home.settings().secilenler = true;
         ScriptedPrompter prompter;
         TFrPuantaj window(home.db(), home.settings(), prompter);

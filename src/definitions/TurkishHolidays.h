@@ -6,7 +6,8 @@
 
 // The public holidays of Turkey in a year, with their `Tatil` kinds: the
 // fixed national days, the half day before Republic Day and, for the years
-// listed in the source, the religious holidays with their half-day eves.
+// the program knows (FirstYear..LastYear), the religious holidays with their
+// half-day eves.
 class TurkishHolidays
 {
 public:
@@ -17,5 +18,10 @@ public:
         QString text;
     };
 
+    static constexpr int FirstYear = 2020;
+    static constexpr int LastYear = 2035;
+
+    // In date order; a day holds one holiday.
     static QList<Day> ofYear(int year);
+    static bool knowsReligiousHolidays(int year) { return year >= FirstYear && year <= LastYear; }
 };

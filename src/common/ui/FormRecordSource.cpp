@@ -1,0 +1,319 @@
+#include "common/ui/FormRecordSource.h"
+
+#include "common/Prompter.h"
+#include "common/VeskError.h"
+#include "common/ui/SqlModelRows.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDataWidgetMapper>
+#include <QDateTimeEdit>
+#include <QDoubleSpinBox>
+#include <QSpinBox>
+#include <QLineEdit>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlTableModel>
+
+
+FormRecordSource::FormRecordSource(QSqlTableModel *model, Prompter &prompter, QObject *parent)
+    : RecordSource(parent)
+    , m_model(model)
+    , m_mapper(new QDataWidgetMapper(this))
+    , m_prompter(prompter)
+    , m_deleteCaption(QStringLiteral("Silme"))
+    , m_deleteText(QStringLiteral("Kayıt silinsin mi?"))
+{
+    m_mapper->setModel(m_model);
+    m_mapper->setSubmitPolicy(QDataWidgetMapper::ManualSubmit);
+}
+
+void FormRecordSource::addMapping(QWidget *control, const QString &field)
+{
+    m_mapper->addMapping(control, m_model->fieldIndex(field));
+    watch(control);
+}
+
+void FormRecordSource::watch(QWidget *control)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(control))
+        connect(edit, &QLineEdit::textEdited, this, &FormRecordSource::controlChanged);
+    else if (auto *box = qobject_cast<QComboBox *>(control))
+        connect(box, &QComboBox::currentIndexChanged, this, &FormRecordSource::controlChanged);
+    else if (auto *button = qobject_cast<QAbstractButton *>(control))
+        connect(button, &QAbstractButton::toggled, this, &FormRecordSource::controlChanged);
+    else if (auto *date = qobject_cast<QDateTimeEdit *>(control))
+        connect(date, &QDateTimeEdit::dateTimeChanged, this, &FormRecordSource::controlChanged);
+    else if (auto *spin = qobject_cast<QSpinBox *>(control))
+        connect(spin, &QSpinBox::valueChanged, this, &FormRecordSource::controlChanged);
+    else if (auto *spin = qobject_cast<QDoubleSpinBox *>(control))
+        connect(spin, &QDoubleSpinBox::valueChanged, this, &FormRecordSource::controlChanged);
+}
+
+void FormRecordSource::setView(QAbstractItemView *view)
+{
+    m_view = view;
+    view->setModel(m_model);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(view, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) {
+        if (index.row() == currentRow())
+            return;
+        try {
+            postIfEditing();
+            show(index.row());
+        } catch (const VeskError &e) {
+            m_prompter.error(QString(), e.message());
+            show(currentRow());
+        }
+    });
+}
+
+void FormRecordSource::setDeleteQuestion(const QString &caption, const QString &text)
+{
+    m_deleteCaption = caption;
+    m_deleteText = text;
+}
+
+int FormRecordSource::rowCount() const
+{
+    return m_model->rowCount();
+}
+
+int FormRecordSource::currentRow() const
+{
+    return rowCount() == 0 ? -1 : m_mapper->currentIndex();
+}
+
+QVariant FormRecordSource::value(const QString &field) const
+{
+    const int row = currentRow();
+    return row < 0 ? QVariant() : m_model->data(m_model->index(row, m_model->fieldIndex(field)), Qt::EditRole);
+}
+
+void FormRecordSource::setValue(const QString &field, const QVariant &value)
+{
+    const int row = currentRow();
+    if (row >= 0)
+        m_model->setData(m_model->index(row, m_model->fieldIndex(field)), value);
+}
+
+void FormRecordSource::fetchAll()
+{
+    SqlModelRows::fetchAll(m_model);
+}
+
+void FormRecordSource::show(int row)
+{
+    m_loading = true;
+    if (rowCount() == 0) {
+        m_mapper->setCurrentIndex(-1);
+    } else {
+        row = qBound(0, row, rowCount() - 1);
+        m_mapper->setCurrentIndex(row);
+        if (m_view) {
+            m_view->setCurrentIndex(m_model->index(row, qMax(0, m_view->currentIndex().column())));
+            m_view->scrollTo(m_view->currentIndex());
+        }
+    }
+    Q_EMIT recordShown(currentRow());
+    m_loading = false;
+}
+
+bool FormRecordSource::isEmpty() const
+{
+    return rowCount() == 0;
+}
+
+bool FormRecordSource::atStart() const
+{
+    return rowCount() == 0 || currentRow() <= 0;
+}
+
+bool FormRecordSource::atEnd() const
+{
+    return rowCount() == 0 || (currentRow() >= rowCount() - 1 && !m_model->canFetchMore());
+}
+
+void FormRecordSource::setState(State state)
+{
+    m_state = state;
+    Q_EMIT stateChanged();
+}
+
+void FormRecordSource::controlChanged()
+{
+    if (m_loading || isEditing() || isEmpty())
+        return;
+    setState(State::Edit);
+}
+
+void FormRecordSource::postIfEditing()
+{
+    if (isEditing())
+        post();
+}
+
+void FormRecordSource::first()
+{
+    postIfEditing();
+    show(0);
+}
+
+void FormRecordSource::prior()
+{
+    postIfEditing();
+    show(currentRow() - 1);
+}
+
+void FormRecordSource::next()
+{
+    postIfEditing();
+    const int row = currentRow();
+    if (row >= rowCount() - 1 && m_model->canFetchMore())
+        m_model->fetchMore();
+    show(row + 1);
+}
+
+void FormRecordSource::last()
+{
+    postIfEditing();
+    fetchAll();
+    show(rowCount() - 1);
+}
+
+bool FormRecordSource::locate(const QString &field, const QVariant &value)
+{
+    postIfEditing();
+    fetchAll();
+    const int column = m_model->fieldIndex(field);
+    for (int row = 0; row < rowCount(); ++row) {
+        if (SqlModelRows::sameValue(m_model->data(m_model->index(row, column), Qt::EditRole), value)) {
+            show(row);
+            return true;
+        }
+    }
+    return false;
+}
+
+void FormRecordSource::insert()
+{
+    postIfEditing();
+    beforeInsert();
+    fetchAll();
+    const int row = rowCount();
+    if (!m_model->insertRow(row))
+        throwModelError();
+    m_loading = true;
+    initNewRow(row);
+    m_loading = false;
+    setState(State::Insert);
+    show(row);
+}
+
+void FormRecordSource::edit()
+{
+    if (isEmpty() || isEditing())
+        return;
+    setState(State::Edit);
+}
+
+bool FormRecordSource::confirmDelete()
+{
+    return m_prompter.question(m_deleteCaption, m_deleteText, Prompter::Yes | Prompter::No, Prompter::No,
+                               Prompter::Icon::Warning)
+        == Prompter::Yes;
+}
+
+void FormRecordSource::deleteRow(int row)
+{
+    m_model->removeRow(row);
+    if (!m_model->submitAll()) {
+        const QSqlError error = m_model->lastError();
+        m_model->revertAll();
+        throw VeskError(error.databaseText().isEmpty() ? error.text() : error.databaseText());
+    }
+}
+
+void FormRecordSource::remove()
+{
+    if (isEmpty())
+        return;
+    if (isInserting()) {
+        cancel();
+        return;
+    }
+    if (!confirmDelete())
+        return;
+    if (isEditing())
+        cancel();
+    const int row = currentRow();
+    deleteRow(row);
+    show(row);
+}
+
+QSqlRecord FormRecordSource::keyOf(int row) const
+{
+    return SqlModelRows::keyOf(m_model, row);
+}
+
+int FormRecordSource::findRow(const QSqlRecord &key)
+{
+    return SqlModelRows::findRow(m_model, key);
+}
+
+void FormRecordSource::throwModelError() const
+{
+    const QSqlError error = m_model->lastError();
+    throw VeskError(error.databaseText().isEmpty() ? error.text() : error.databaseText());
+}
+
+void FormRecordSource::post()
+{
+    if (!isEditing())
+        return;
+    const int row = currentRow();
+    m_mapper->submit();
+    if (!beforePost(row))
+        return;
+    QSqlRecord key = keyOf(row);
+    const bool inserting = isInserting();
+    if (!m_model->submitAll()) {
+        if (postRefused(m_model->lastError()))
+            return;
+        throwModelError();
+    }
+    setState(State::Browse);
+    if (inserting && key.count() == 1 && key.isNull(0)) {
+        QSqlQuery q(m_model->database());
+        if (q.exec(QStringLiteral("SELECT last_insert_rowid()")) && q.next())
+            key.setValue(0, q.value(0));
+    }
+    const int found = findRow(key);
+    show(found >= 0 ? found : row);
+    afterPost(currentRow());
+}
+
+void FormRecordSource::cancel()
+{
+    if (!isEditing())
+        return;
+    const int row = currentRow();
+    m_model->revertAll();
+    setState(State::Browse);
+    show(row);
+}
+
+void FormRecordSource::refresh()
+{
+    if (isEditing())
+        return;
+    const int row = currentRow();
+    const QSqlRecord key = row >= 0 ? keyOf(row) : QSqlRecord();
+    if (!m_model->select())
+        throwModelError();
+    const int found = key.isEmpty() ? -1 : findRow(key);
+    show(found >= 0 ? found : row);
+}

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "common/ui/RecordSource.h"
+
+#include <QPointer>
+#include <QSqlRecord>
+
+class Prompter;
+class QAbstractItemView;
+class QDataWidgetMapper;
+class QSqlError;
+class QSqlTableModel;
+class QWidget;
+
+// A table model shown in a form: the mapped controls follow the current row,
+// and typing into one starts editing (never while the controls are being
+// filled). An optional grid over the same model follows the current row.
+// Edits stay in the controls until "post" writes them. Windows adjust new
+// rows, shown rows, posts and refused posts by overriding the hooks.
+class FormRecordSource : public RecordSource
+{
+    Q_OBJECT
+public:
+    // The model must use QSqlTableModel::OnManualSubmit.
+    FormRecordSource(QSqlTableModel *model, Prompter &prompter, QObject *parent = nullptr);
+
+    QSqlTableModel *model() const { return m_model; }
+    QDataWidgetMapper *mapper() const { return m_mapper; }
+    // Maps a control to a field; its change signal starts editing.
+    void addMapping(QWidget *control, const QString &field);
+    // A control that is not mapped but whose change starts editing (packed
+    // fields, option boxes).
+    void watch(QWidget *control);
+    void setView(QAbstractItemView *view);
+    void setDeleteQuestion(const QString &caption, const QString &text);
+
+    int currentRow() const;
+    // The value of the current row (what the controls show, not yet posted).
+    QVariant value(const QString &field) const;
+    void setValue(const QString &field, const QVariant &value);
+    // Moves to the row whose field equals the value; false when none does.
+    bool locate(const QString &field, const QVariant &value);
+    // True while the controls are being filled from a row.
+    bool isLoading() const { return m_loading; }
+    // A change of a control: starts editing when a record is shown.
+    void controlChanged();
+
+    bool isEmpty() const override;
+    bool atStart() const override;
+    bool atEnd() const override;
+    bool isEditing() const override { return m_state != State::Browse; }
+    bool isInserting() const override { return m_state == State::Insert; }
+
+    void first() override;
+    void prior() override;
+    void next() override;
+    void last() override;
+    void insert() override;
+    void remove() override;
+    void edit() override;
+    void post() override;
+    void cancel() override;
+    void refresh() override;
+
+Q_SIGNALS:
+    // The controls show another row (or none); emitted under the loading guard.
+    void recordShown(int row);
+    void stateChanged();
+
+protected:
+    // Before a new row is made (the current record is still the old one).
+    virtual void beforeInsert() {}
+    // Fills a new row (model values) before it is shown.
+    virtual void initNewRow(int row) { Q_UNUSED(row) }
+    // After the controls were written to the row: checks and adjusts it.
+    // False refuses the post silently (the hook has told the user); the
+    // record stays in edit.
+    virtual bool beforePost(int row)
+    {
+        Q_UNUSED(row)
+        return true;
+    }
+    // The table refused the row. True when handled (told the user); else the
+    // engine's text is thrown.
+    virtual bool postRefused(const QSqlError &error)
+    {
+        Q_UNUSED(error)
+        return false;
+    }
+    virtual void afterPost(int row) { Q_UNUSED(row) }
+    // Asks before deleting; false cancels silently.
+    virtual bool confirmDelete();
+    // Deletes the current row; a window may delete dependent rows with it.
+    virtual void deleteRow(int row);
+
+    Prompter &prompter() const { return m_prompter; }
+    void throwModelError() const;
+
+private:
+    enum class State { Browse, Edit, Insert };
+
+    int rowCount() const;
+    void fetchAll();
+    void show(int row);
+    void postIfEditing();
+    QSqlRecord keyOf(int row) const;
+    int findRow(const QSqlRecord &key);
+    void setState(State state);
+
+    QSqlTableModel *m_model;
+    QDataWidgetMapper *m_mapper;
+    QPointer<QAbstractItemView> m_view;
+    Prompter &m_prompter;
+    State m_state = State::Browse;
+    bool m_loading = false;
+    QString m_deleteCaption;
+    QString m_deleteText;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "common/ui/CodeComboBox.h"
+
+// The fixed pick lists of the definitions pages.
+namespace DefinitionLists {
+
+QList<CodeComboBox::Entry> weekdays();        // "Yok" 0, "Pazartesi" 1 … "Pazar" 7
+QList<CodeComboBox::Entry> overtimeClasses(); // "Yok" 0 … "Dini Bayram" 5
+QList<CodeComboBox::Entry> shiftDay();        // "Aynı Gün" 0, "Sonraki Gün" 1, "Önceki Gün" -1
+QList<CodeComboBox::Entry> leaveKinds();      // "Ücretli" 1 … "Yıllık" 5
+QList<CodeComboBox::Entry> holidayKinds();    // "Tam Gün Resmi Tatil" 0 … "Yarım Gün Dini Bayram" 3
+
+} // namespace DefinitionLists

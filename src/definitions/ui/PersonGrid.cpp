@@ -1,0 +1,63 @@
+#include "definitions/ui/PersonGrid.h"
+
+#include "common/TurkishLocale.h"
+#include "definitions/PersonColumns.h"
+
+#include <QHeaderView>
+#include <QTreeWidget>
+
+namespace PersonGrid {
+
+QTreeWidget *create(QWidget *parent)
+{
+    auto *grid = new QTreeWidget(parent);
+    grid->setRootIsDecorated(false);
+    grid->setUniformRowHeights(true);
+    grid->setAlternatingRowColors(true);
+    return grid;
+}
+
+QString text(const QSqlRecord &row, const QString &field)
+{
+    const QVariant v = row.value(field);
+    if (v.isNull())
+        return {};
+    static const QStringList numbers = {QStringLiteral("NO"), QStringLiteral("ID"), QStringLiteral("TEL"),
+                                        QStringLiteral("KAYITNO")};
+    if (numbers.contains(field))
+        return QString::number(v.toDouble(), 'f', 0);
+    static const QStringList dates = {QStringLiteral("DOGTARIH"), QStringLiteral("BASLANGIC"),
+                                      QStringLiteral("BITIS")};
+    if (dates.contains(field))
+        return TurkishLocale::formatDate(TurkishLocale::parseDate(v.toString()));
+    return v.toString();
+}
+
+void fill(QTreeWidget *grid, const QList<QSqlRecord> &rows, const QString &firstField)
+{
+    QList<PersonColumns::Column> columns = PersonColumns::all();
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        if (columns[i].field == firstField) {
+            columns.move(i, 0);
+            break;
+        }
+    }
+    QStringList headers;
+    for (const PersonColumns::Column &c : columns)
+        headers.append(c.label);
+    grid->clear();
+    grid->setHeaderLabels(headers);
+    QList<QTreeWidgetItem *> items;
+    items.reserve(rows.size());
+    for (const QSqlRecord &row : rows) {
+        QStringList texts;
+        for (const PersonColumns::Column &c : columns)
+            texts.append(text(row, c.field));
+        items.append(new QTreeWidgetItem(texts));
+    }
+    grid->addTopLevelItems(items);
+    if (!items.isEmpty())
+        grid->setCurrentItem(items.first(), 0, QItemSelectionModel::NoUpdate);
+}
+
+} // namespace PersonGrid

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "definitions/ui/SearchDialog.h"
+
+#include <QSqlRecord>
+#include <QTimer>
+
+class Database;
+class QComboBox;
+struct ProgramSettings;
+
+// "Personel Arama": finds one person by any labelled column. The caller
+// reads the chosen person's `NO` (-1 after "&Vazgeç") and `KAYITNO`.
+class TFrBul : public SearchDialog
+{
+    Q_OBJECT
+public:
+    TFrBul(Database &db, ProgramSettings &settings, Prompter &prompter, QWidget *parent = nullptr);
+
+    double chosenNo() const { return result() == QDialog::Accepted ? m_no : -1; }
+    qint64 chosenKayitNo() const { return m_kayitNo; }
+    QComboBox *columnBox() const { return m_column; }
+    QPushButton *printButton() const { return m_print; }
+    QTimer *typingTimer() { return &m_typing; }
+    // The field searched and sorted by.
+    QString searchedField() const;
+
+Q_SIGNALS:
+    // "&Yazdır": the person list report of the current search.
+    void printRequested();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void search() override;
+    void storeChoice(int row) override;
+
+private:
+    void columnChosen();
+
+    Database &m_db;
+    ProgramSettings &m_settings;
+    QComboBox *m_column;
+    QPushButton *m_print;
+    QTimer m_typing;
+    QList<QSqlRecord> m_rows;
+    bool m_columnsFilled = false;
+    double m_no = -1;
+    qint64 m_kayitNo = 0;
+};
