@@ -1,6 +1,10 @@
 #include "app/ui/CommandWindows.h"
 
 #include "app/ui/TFrmAna.h"
+#include "punch/ui/DeviceRecordSource.h"
+#include "punch/ui/TFrmCihaz.h"
+#include "punch/ui/TFrmOgret.h"
+#include "punch/ui/TFrmOgretFace.h"
 #include "timesheet/ui/TFrPuantaj.h"
 
 // Windows are added here as they arrive, one line each, e.g.
@@ -15,6 +19,17 @@ CommandWindows CommandWindows::standard()
     CommandWindows windows;
     windows.add(CommandId::Puantaj, InstanceRule::Modal, [](TFrmAna &main, const CommandNode &) {
         return new TFrPuantaj(main.database(), main.settings(), main.prompter(), &main);
+    });
+    windows.add(CommandId::Cihazlar, InstanceRule::Single, [](TFrmAna &main, const CommandNode &) {
+        auto *window = new TFrmCihaz(main.database(), main.prompter());
+        main.bindRecordSource(window, window->recordSource());
+        return window;
+    });
+    windows.add(CommandId::StandartCihazlar, InstanceRule::Modal, [](TFrmAna &main, const CommandNode &) {
+        return new TFrmOgret(main.database(), main.settings(), main.prompter(), main.clock(), &main);
+    });
+    windows.add(CommandId::FaceId, InstanceRule::Modal, [](TFrmAna &main, const CommandNode &) {
+        return new TFrmOgretFace(main.database(), main.settings(), main.prompter(), main.clock(), &main);
     });
     return windows;
 }

@@ -1,0 +1,75 @@
+#include "punch/ui/TFrmOgret.h"
+
+#include "punch/LogDownload.h"
+#include "punch/LogTerminalDrivers.h"
+#include "settings/ProgramSettings.h"
+
+TFrmOgret::TFrmOgret(Database &db, ProgramSettings &settings, Prompter &prompter, const Clock &clock, QWidget *parent)
+    : DeviceStepsWindow(db, settings, prompter, clock, QStringLiteral("Cihaz İşlemleri"), operationList(),
+                        DeviceSelection::Operations, parent)
+    , m_operations(clock, &DeviceOperations::realTerminal, log(), &progress())
+    , m_logTerminals(&makeLogTerminal)
+{
+    setObjectName(QStringLiteral("TFrmOgret"));
+}
+
+TFrmOgret::~TFrmOgret()
+{
+    stopAndWait();
+}
+
+void TFrmOgret::setTerminalFactory(TerminalFactory operations,
+                                   std::function<std::unique_ptr<LogTerminal>(DeviceKind)> logs)
+{
+    m_operations.setTerminalFactory(std::move(operations));
+    m_logTerminals = std::move(logs);
+}
+
+QList<DeviceStepsWindow::Operation> TFrmOgret::operationList()
+{
+    return {{QStringLiteral("Kart öğret"), Role::TeachCards},
+            {QStringLiteral("Kart ve Parmakizi Öğret"), Role::TeachCardsAndFingers},
+            {QString(), Role::Separator},
+            {QStringLiteral("Kullanıcı Öğret"), Role::TeachUsers},
+            {QStringLiteral("Kullanıcı Sil"), Role::DeleteUsers},
+            {QString(), Role::Separator},
+            {QStringLiteral("Kayıtları Aktar"), Role::Download},
+            {QStringLiteral("Kayıtları Aktar ve Sil"), Role::DownloadAndErase},
+            {QStringLiteral("Kayıtları SİL"), Role::Erase},
+            {QString(), Role::Separator},
+            {QStringLiteral("Zaman Öğret"), Role::SetClock}};
+}
+
+void TFrmOgret::work(Database &db, Role role, const QList<DeviceRow> &devices, const PersonChoice &persons,
+                     bool leaveCards)
+{
+    switch (role) {
+    case Role::Download:
+    case Role::DownloadAndErase:
+    case Role::Erase: {
+        const LogOperation op = role == Role::Download           ? LogOperation::Download
+                                : role == Role::DownloadAndErase ? LogOperation::DownloadAndErase
+                                                                 : LogOperation::EraseOnly;
+        LogDownload download(settings().folder, db, clock(), m_logTerminals, log(), &progress());
+        download.run(op, devices);
+        return;
+    }
+    case Role::TeachCards:
+        m_operations.run(db, DeviceOperation::TeachCards, devices, persons, leaveCards);
+        return;
+    case Role::TeachCardsAndFingers:
+        m_operations.run(db, DeviceOperation::TeachCardsAndFingers, devices, persons, leaveCards);
+        return;
+    case Role::TeachUsers:
+        m_operations.run(db, DeviceOperation::TeachUsers, devices, persons, false);
+        return;
+    case Role::DeleteUsers:
+        m_operations.run(db, DeviceOperation::DeleteUsers, devices, persons, false);
+        return;
+    case Role::SetClock:
+        m_operations.run(db, DeviceOperation::SetClock, devices, persons, false);
+        return;
+    case Role::Separator:
+        return;
+    }
+}
