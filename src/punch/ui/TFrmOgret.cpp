@@ -5,7 +5,7 @@
 #include "settings/ProgramSettings.h"
 
 TFrmOgret::TFrmOgret(Database &db, ProgramSettings &settings, Prompter &prompter, const Clock &clock, QWidget *parent)
-    : DeviceStepsWindow(db, settings, prompter, clock, QStringLiteral("Cihaz İşlemleri"), operationList(),
+    : DeviceStepsWindow(db, settings, prompter, clock, QStringLiteral("Cihaz İşlemleri"), operationItems(),
                         DeviceSelection::Operations, parent)
     , m_operations(clock, &DeviceOperations::realTerminal, log(), &progress())
     , m_logTerminals(&makeLogTerminal)
@@ -25,7 +25,7 @@ void TFrmOgret::setTerminalFactory(TerminalFactory operations,
     m_logTerminals = std::move(logs);
 }
 
-QList<DeviceStepsWindow::Operation> TFrmOgret::operationList()
+QList<DeviceStepsWindow::Operation> TFrmOgret::operationItems()
 {
     return {{QStringLiteral("Kart öğret"), Role::TeachCards},
             {QStringLiteral("Kart ve Parmakizi Öğret"), Role::TeachCardsAndFingers},

@@ -19,7 +19,7 @@ public:
     // For tests: the drivers the run uses.
     void setTerminalFactory(TerminalFactory operations, std::function<std::unique_ptr<LogTerminal>(DeviceKind)> logs);
 
-    static QList<Operation> operationList();
+    static QList<Operation> operationItems();
 
 protected:
     void work(Database &db, Role role, const QList<DeviceRow> &devices, const PersonChoice &persons,

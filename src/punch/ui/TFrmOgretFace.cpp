@@ -6,7 +6,7 @@
 
 TFrmOgretFace::TFrmOgretFace(Database &db, ProgramSettings &settings, Prompter &prompter, const Clock &clock,
                              QWidget *parent)
-    : DeviceStepsWindow(db, settings, prompter, clock, QStringLiteral("FaceID Cihaz İşlemleri"), operationList(),
+    : DeviceStepsWindow(db, settings, prompter, clock, QStringLiteral("FaceID Cihaz İşlemleri"), operationItems(),
                         DeviceSelection::FaceId, parent)
 {
     setObjectName(QStringLiteral("TFrmOgretFace"));
@@ -24,7 +24,7 @@ TFrmOgretFace::~TFrmOgretFace()
     stopAndWait();
 }
 
-QList<DeviceStepsWindow::Operation> TFrmOgretFace::operationList()
+QList<DeviceStepsWindow::Operation> TFrmOgretFace::operationItems()
 {
     // Face terminals take no cards or faces from us: the two teaching items
     // stay in the list but never enable "Başlat".

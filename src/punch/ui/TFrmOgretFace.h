@@ -20,7 +20,7 @@ public:
     // For tests: the library call the run uses.
     void setCall(std::unique_ptr<FaceTerminalCall> call);
 
-    static QList<Operation> operationList();
+    static QList<Operation> operationItems();
 
 protected:
     void work(Database &db, Role role, const QList<DeviceRow> &devices, const PersonChoice &persons,
