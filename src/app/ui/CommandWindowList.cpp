@@ -2,7 +2,9 @@
 
 #include "app/ui/TFrmAna.h"
 #include "punch/ui/DeviceRecordSource.h"
+#include "punch/ui/FileImportDialog.h"
 #include "punch/ui/TFrmCihaz.h"
+#include "punch/ui/TFrmIzinAktar.h"
 #include "punch/ui/TFrmOgret.h"
 #include "punch/ui/TFrmOgretFace.h"
 #include "timesheet/ui/TFrPuantaj.h"
@@ -30,6 +32,12 @@ CommandWindows CommandWindows::standard()
     });
     windows.add(CommandId::FaceId, InstanceRule::Modal, [](TFrmAna &main, const CommandNode &) {
         return new TFrmOgretFace(main.database(), main.settings(), main.prompter(), main.clock(), &main);
+    });
+    windows.add(CommandId::DosyadanAktar, InstanceRule::Modal, [](TFrmAna &main, const CommandNode &) {
+        return FileImportDialog::prepare(main.settings(), main.prompter(), main.clock(), &main);
+    });
+    windows.add(CommandId::IzinKartiAktar, InstanceRule::Modal, [](TFrmAna &main, const CommandNode &) {
+        return new TFrmIzinAktar(main.settings(), main.prompter(), &main);
     });
     return windows;
 }

@@ -81,6 +81,9 @@ public:
     // A second start asked us to come to the front.
     void bringToFront();
 
+    // F9: "Çakışan İzin Ara" while that command is enabled, else "Dosyadan Aktar".
+    void runF9();
+
     // The enabling rules; evaluated whenever the event loop goes idle.
     void updateCommandStates();
 
