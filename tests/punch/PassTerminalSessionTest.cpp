@@ -130,6 +130,7 @@ TEST_F(PassTerminalSessionTest, ReadingAllUsersMakesPersonsOfRealUsersOnly)
     QList<qint64> numbers;
     for (const TerminalUserData &u : users)
         numbers.append(u.enrolment);
+    std::sort(numbers.begin(), numbers.end());
     EXPECT_EQ(numbers, (QList<qint64>{25, 77}));
     EXPECT_EQ(store.storeUsers(users, home.clock()), 2);
     QSqlQuery q = home.db().exec(QStringLiteral("SELECT \"ID\", \"SIFRE\", \"KISAAD\", \"AKTIF\", \"UYRUK\", \"BASLANGIC\" "
