@@ -46,6 +46,12 @@ void PassTerminalSession::writeDisplay(const QStringList &rows)
 
 void PassTerminalSession::release(bool status)
 {
+    releaseHeld(status);
+    Q_EMIT requestEnded();
+}
+
+void PassTerminalSession::releaseHeld(bool status)
+{
     endWait(false);
     if (m_zk) {
         if (status && m_connected)
@@ -70,12 +76,11 @@ void PassTerminalSession::release(bool status)
     m_kind.store(DeviceKind::Unknown);
     if (was)
         Q_EMIT connectedChanged(false);
-    Q_EMIT requestEnded();
 }
 
 void PassTerminalSession::open(const DeviceRow &device)
 {
-    release(true);
+    releaseHeld(true);
     m_device = device;
     const DeviceKind kind = device.kind() == DeviceKind::Unknown && device.model.isEmpty() ? DeviceKind::Standart
                                                                                           : device.kind();

@@ -72,6 +72,7 @@ Q_SIGNALS:
     void requestEnded();
 
 private:
+    void releaseHeld(bool status);
     void connectZk(const DeviceRow &device);
     void writeDisplay(const QStringList &rows);
     void endWait(bool ended);

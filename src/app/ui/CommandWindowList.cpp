@@ -7,7 +7,26 @@
 #include "punch/ui/TFrmIzinAktar.h"
 #include "punch/ui/TFrmOgret.h"
 #include "punch/ui/TFrmOgretFace.h"
+#include "punch/ui/PersonPassRecordSource.h"
+#include "punch/ui/TFrmTermPersonel.h"
 #include "timesheet/ui/TFrPuantaj.h"
+
+#include "settings/ProgramSettings.h"
+
+#include <QMdiSubWindow>
+
+namespace {
+// The device operation windows first take the terminal the pass
+// definitions window holds.
+std::function<void()> releaseHeldTerminal(TFrmAna &main)
+{
+    return [&main] {
+        if (QMdiSubWindow *sub = main.openWindowOf({CommandId::TerminalPersonel}))
+            if (auto *window = qobject_cast<TFrmTermPersonel *>(sub->widget()))
+                window->releaseHeldConnection();
+    };
+}
+} // namespace
 
 // Windows are added here as they arrive, one line each, e.g.
 //   windows.add(CommandId::Cihazlar, InstanceRule::Single,
@@ -27,11 +46,21 @@ CommandWindows CommandWindows::standard()
         main.bindRecordSource(window, window->recordSource());
         return window;
     });
+    windows.add(CommandId::TerminalPersonel, InstanceRule::Single, [](TFrmAna &main, const CommandNode &) {
+        auto *window =
+            new TFrmTermPersonel(main.database(), main.settings().tableNames, main.prompter(), main.clock());
+        main.bindRecordSource(window, window->recordSource());
+        return window;
+    });
     windows.add(CommandId::StandartCihazlar, InstanceRule::Modal, [](TFrmAna &main, const CommandNode &) {
-        return new TFrmOgret(main.database(), main.settings(), main.prompter(), main.clock(), &main);
+        auto *window = new TFrmOgret(main.database(), main.settings(), main.prompter(), main.clock(), &main);
+        window->setBeforeRun(releaseHeldTerminal(main));
+        return window;
     });
     windows.add(CommandId::FaceId, InstanceRule::Modal, [](TFrmAna &main, const CommandNode &) {
-        return new TFrmOgretFace(main.database(), main.settings(), main.prompter(), main.clock(), &main);
+        auto *window = new TFrmOgretFace(main.database(), main.settings(), main.prompter(), main.clock(), &main);
+        window->setBeforeRun(releaseHeldTerminal(main));
+        return window;
     });
     windows.add(CommandId::DosyadanAktar, InstanceRule::Modal, [](TFrmAna &main, const CommandNode &) {
         return FileImportDialog::prepare(main.settings(), main.prompter(), main.clock(), &main);

@@ -1,5 +1,6 @@
 #include "punch/ui/TFrmCihaz.h"
 
+#include "common/ui/GridColumns.h"
 #include "common/ui/PickListDelegate.h"
 #include "punch/ui/DeviceRecordSource.h"
 #include "store/Database.h"
@@ -41,19 +42,7 @@ TFrmCihaz::TFrmCihaz(Database &db, Prompter &prompter, QWidget *parent)
     m_grid->setModel(m_model);
     m_grid->verticalHeader()->setDefaultSectionSize(22);
 
-    // Show the columns in the grid's order and hide whatever else the table holds.
-    QHeaderView *header = m_grid->horizontalHeader();
-    const auto cols = columns();
-    for (int c = 0; c < m_model->columnCount(); ++c)
-        m_grid->setColumnHidden(c, true);
-    for (int i = 0; i < cols.size(); ++i) {
-        const int c = m_model->fieldIndex(cols[i].first);
-        if (c < 0)
-            continue;
-        m_grid->setColumnHidden(c, false);
-        m_model->setHeaderData(c, Qt::Horizontal, cols[i].second);
-        header->moveSection(header->visualIndex(c), i);
-    }
+    GridColumns::show(m_grid, m_model, columns());
 
     const std::pair<const char *, QStringList> picks[] = {
         {"SECILI", {QStringLiteral("EVET"), QStringLiteral("HAYIR")}},
