@@ -2,6 +2,7 @@
 
 #include "common/Clock.h"
 #include "common/Progress.h"
+#include "punch/FaceDeviceConnection.h"
 #include "punch/FaceTerminalCall.h"
 #include "punch/MessageLog.h"
 #include "punch/face/FaceAnswer.h"
@@ -25,19 +26,13 @@ void FaceDeviceOperations::run(DeviceOperation operation, const QList<DeviceRow>
         m_cancelDevice.store(false);
         if (!device.isEthernet())
             continue;
-        m_log.add(QStringLiteral("Bağlantı deneniyor [ ") + device.isim + QStringLiteral(" ] ' ") + device.ip
-                  + QStringLiteral(" '"));
-        const QString description = FaceCommand::deviceInfo(device.no, device.ip, device.port);
-        const QString answer = m_call.execute(description, FaceCommand::getDeviceInfo());
-        if (!FaceAnswer::isSuccess(answer)) {
-            m_log.add(QStringLiteral("       Hata : ") + FaceAnswer::errorText(answer));
+        const std::optional<QString> description = FaceDeviceConnection::open(m_call, device, m_log);
+        if (!description)
             continue;
-        }
-        m_log.add(QStringLiteral("Bağlantı sağlandı [ ") + device.isim + QStringLiteral(" ]"));
         if (operation == DeviceOperation::DeleteUsers)
-            deleteUsers(description, persons);
+            deleteUsers(*description, persons);
         else
-            setClock(description);
+            setClock(*description);
     }
 }
 

@@ -259,6 +259,14 @@ void PassTerminalSession::onEnrolled(int result, qint64, int, int)
     endWait(true);
 }
 
+bool PassTerminalSession::zkUser(qint64 enrolment, QString &password)
+{
+    QString name;
+    int privilege = 0;
+    bool enabled = true;
+    return m_zk->getUserInfo(enrolment, name, password, privilege, enabled);
+}
+
 void PassTerminalSession::readTemplate(qint64 enrolment, const QString &name, int finger)
 {
     if (m_visio) {
@@ -275,12 +283,9 @@ void PassTerminalSession::readTemplate(qint64 enrolment, const QString &name, in
             Q_EMIT statusChanged(name + QStringLiteral(": Hata(%1)").arg(m_visio->lastError()));
         }
     } else if (m_zk) {
-        QString userName;
         QString password;
-        int privilege = 0;
-        bool enabled = true;
         QByteArray bytes;
-        if (!m_zk->getUserInfo(enrolment, userName, password, privilege, enabled)) {
+        if (!zkUser(enrolment, password)) {
             Q_EMIT statusChanged(name + QStringLiteral(": Personel tanımlı değil..."));
         } else if (m_zk->getUserTmp(enrolment, finger - 1, bytes)) {
             Q_EMIT statusChanged(name + QStringLiteral(" için %1. parmakizi başarıyla okundu ve kaydedildi").arg(finger));
@@ -305,11 +310,8 @@ void PassTerminalSession::readCard(qint64 enrolment, const QString &name)
         else
             Q_EMIT statusChanged(name + QStringLiteral(": Hata(%1)").arg(m_visio->lastError()));
     } else if (m_zk) {
-        QString userName;
         QString password;
-        int privilege = 0;
-        bool enabled = true;
-        if (!m_zk->getUserInfo(enrolment, userName, password, privilege, enabled))
+        if (!zkUser(enrolment, password))
             Q_EMIT statusChanged(name + QStringLiteral(": Personel tanımlı değil..."));
         else if (m_zk->cardNumber() == 0)
             Q_EMIT statusChanged(name + QStringLiteral(": Tanımlı kart yok..."));
@@ -332,11 +334,8 @@ void PassTerminalSession::readPassword(qint64 enrolment, const QString &name)
         else
             Q_EMIT statusChanged(name + QStringLiteral(": Hata(%1)").arg(m_visio->lastError()));
     } else if (m_zk) {
-        QString userName;
         QString password;
-        int privilege = 0;
-        bool enabled = true;
-        if (!m_zk->getUserInfo(enrolment, userName, password, privilege, enabled))
+        if (!zkUser(enrolment, password))
             Q_EMIT statusChanged(name + QStringLiteral(": Personel tanımlı değil..."));
         else if (password.isEmpty())
             Q_EMIT statusChanged(name + QStringLiteral(": Tanımlı şifre yok..."));

@@ -73,6 +73,8 @@ Q_SIGNALS:
 
 private:
     void releaseHeld(bool status);
+    // The terminal knows the user; its password.
+    bool zkUser(qint64 enrolment, QString &password);
     void connectZk(const DeviceRow &device);
     void writeDisplay(const QStringList &rows);
     void endWait(bool ended);

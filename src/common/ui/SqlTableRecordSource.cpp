@@ -160,13 +160,18 @@ void SqlTableRecordSource::remove()
     if (isEditing())
         cancel();
     const int row = currentRow();
+    deleteRow(row);
+    setCurrentRow(row);
+}
+
+void SqlTableRecordSource::deleteRow(int row)
+{
     m_model->removeRow(row);
     if (!m_model->submitAll()) {
         const QString message = m_model->lastError().text();
         m_model->revertAll();
         throw VeskError(message);
     }
-    setCurrentRow(row);
 }
 
 QWidget *SqlTableRecordSource::openEditor() const

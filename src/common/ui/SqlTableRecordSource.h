@@ -65,6 +65,8 @@ protected:
     virtual void beforePost(int row) { Q_UNUSED(row) }
     // Asks before deleting; false cancels silently.
     virtual bool confirmDelete();
+    // Deletes the row from the table (after the question); throws VeskError.
+    virtual void deleteRow(int row);
 
     Prompter &prompter() const { return m_prompter; }
 

@@ -53,6 +53,9 @@ DeviceStepsWindow::DeviceStepsWindow(Database &db, ProgramSettings &settings, Pr
     m_operations->setObjectName(QStringLiteral("IslemListesi"));
     for (const Operation &op : std::as_const(m_operationItems))
         m_operations->addItem(op.role == Role::Separator ? QStringLiteral("-----------------------------") : op.text);
+    // Every operation in view without scrolling.
+    m_operations->setMinimumHeight(m_operations->sizeHintForRow(0) * m_operations->count()
+                                   + 2 * m_operations->frameWidth() + 4);
     m_leaveCards = new QCheckBox(QStringLiteral("İzin Geçiş Kartları Öğretilsin"), m_steps[1]);
     m_leaveCards->setObjectName(QStringLiteral("IzinGecisKartlari"));
     auto *step2 = new QVBoxLayout(m_steps[1]);
@@ -87,7 +90,7 @@ DeviceStepsWindow::DeviceStepsWindow(Database &db, ProgramSettings &settings, Pr
 
     auto *left = new QVBoxLayout;
     left->addWidget(m_steps[0], 1);
-    left->addWidget(m_steps[1], 1);
+    left->addWidget(m_steps[1]);
     left->addWidget(m_steps[2]);
     left->addWidget(m_steps[3]);
     auto *right = new QVBoxLayout;
@@ -264,6 +267,38 @@ QString DeviceStepsWindow::question(Role role, bool allUsers)
     return {};
 }
 
+std::optional<LogOperation> DeviceStepsWindow::logOperationOf(Role role)
+{
+    switch (role) {
+    case Role::Download:
+        return LogOperation::Download;
+    case Role::DownloadAndErase:
+        return LogOperation::DownloadAndErase;
+    case Role::Erase:
+        return LogOperation::EraseOnly;
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<DeviceOperation> DeviceStepsWindow::deviceOperationOf(Role role)
+{
+    switch (role) {
+    case Role::TeachCards:
+        return DeviceOperation::TeachCards;
+    case Role::TeachCardsAndFingers:
+        return DeviceOperation::TeachCardsAndFingers;
+    case Role::TeachUsers:
+        return DeviceOperation::TeachUsers;
+    case Role::DeleteUsers:
+        return DeviceOperation::DeleteUsers;
+    case Role::SetClock:
+        return DeviceOperation::SetClock;
+    default:
+        return std::nullopt;
+    }
+}
+
 QString DeviceStepsWindow::questionCaption(Role role)
 {
     switch (role) {
@@ -366,7 +401,7 @@ void DeviceStepsWindow::reject()
 {
     if (m_running) {
         // Escape ends the device being worked on; the log operations stop.
-        if (m_runRole == Role::Download || m_runRole == Role::DownloadAndErase || m_runRole == Role::Erase)
+        if (logOperationOf(m_runRole))
             m_progress.requestCancel();
         else
             cancelCurrentDevice();

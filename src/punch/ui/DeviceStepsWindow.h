@@ -3,12 +3,14 @@
 #include "common/Progress.h"
 #include "punch/DeviceOperation.h"
 #include "punch/DeviceRow.h"
+#include "punch/LogOperation.h"
 #include "punch/MessageLog.h"
 
 #include <QDialog>
 #include <QFutureWatcher>
 
 #include <functional>
+#include <optional>
 
 class Clock;
 class Database;
@@ -65,6 +67,11 @@ public:
     StatusListView *status() const { return m_status; }
     QProgressBar *progressBar() const { return m_progressBar; }
     TFrmTermPerSec *selectionDialog() const { return m_selection; }
+
+    // The log operation of a role; nothing for the other roles.
+    static std::optional<LogOperation> logOperationOf(Role role);
+    // The terminal operation of a role; nothing for the log operations.
+    static std::optional<DeviceOperation> deviceOperationOf(Role role);
 
     // The question "Başlat" asks for an operation, with its caption.
     static QString question(Role role, bool allUsers);

@@ -55,20 +55,9 @@ void PersonPassRecordSource::initNewRow(int row)
     set("UYRUK", QStringLiteral("T.C."));
 }
 
-void PersonPassRecordSource::remove()
+void PersonPassRecordSource::deleteRow(int row)
 {
-    if (isEmpty())
-        return;
-    if (isInserting()) {
-        cancel();
-        return;
-    }
-    if (!confirmDelete())
-        return;
-    if (isEditing())
-        cancel();
-    const int row = currentRow();
-    TerminalPassStore(m_db, m_names).deletePerson(currentKey());
+    const qint64 key = model()->data(model()->index(row, model()->fieldIndex(QStringLiteral("KAYITNO")))).toLongLong();
+    TerminalPassStore(m_db, m_names).deletePerson(key);
     refresh();
-    setCurrentRow(row);
 }

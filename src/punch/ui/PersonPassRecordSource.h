@@ -17,7 +17,6 @@ public:
     PersonPassRecordSource(QSqlTableModel *model, QAbstractItemView *view, Prompter &prompter, Database &db,
                            const PeriodTableNames &names, const Clock &clock, QObject *parent = nullptr);
 
-    void remove() override;
     // The "KAYITNO" of the current person, 0 when none.
     qint64 currentKey() const;
     QString currentName() const;
@@ -26,6 +25,8 @@ public:
 
 protected:
     void initNewRow(int row) override;
+    // The person goes with their movements and leave records.
+    void deleteRow(int row) override;
 
 private:
     Database &m_db;

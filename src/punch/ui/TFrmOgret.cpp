@@ -43,33 +43,11 @@ QList<DeviceStepsWindow::Operation> TFrmOgret::operationItems()
 void TFrmOgret::work(Database &db, Role role, const QList<DeviceRow> &devices, const PersonChoice &persons,
                      bool leaveCards)
 {
-    switch (role) {
-    case Role::Download:
-    case Role::DownloadAndErase:
-    case Role::Erase: {
-        const LogOperation op = role == Role::Download           ? LogOperation::Download
-                                : role == Role::DownloadAndErase ? LogOperation::DownloadAndErase
-                                                                 : LogOperation::EraseOnly;
+    if (const std::optional<LogOperation> op = logOperationOf(role)) {
         LogDownload download(settings().folder, db, clock(), m_logTerminals, log(), &progress());
-        download.run(op, devices);
+        download.run(*op, devices);
         return;
     }
-    case Role::TeachCards:
-        m_operations.run(db, DeviceOperation::TeachCards, devices, persons, leaveCards);
-        return;
-    case Role::TeachCardsAndFingers:
-        m_operations.run(db, DeviceOperation::TeachCardsAndFingers, devices, persons, leaveCards);
-        return;
-    case Role::TeachUsers:
-        m_operations.run(db, DeviceOperation::TeachUsers, devices, persons, false);
-        return;
-    case Role::DeleteUsers:
-        m_operations.run(db, DeviceOperation::DeleteUsers, devices, persons, false);
-        return;
-    case Role::SetClock:
-        m_operations.run(db, DeviceOperation::SetClock, devices, persons, false);
-        return;
-    case Role::Separator:
-        return;
-    }
+    if (const std::optional<DeviceOperation> op = deviceOperationOf(role))
+        m_operations.run(db, *op, devices, persons, leaveCards);
 }

@@ -49,23 +49,12 @@ void TFrmOgretFace::cancelCurrentDevice()
 void TFrmOgretFace::work(Database &db, Role role, const QList<DeviceRow> &devices, const PersonChoice &persons,
                          bool)
 {
-    switch (role) {
-    case Role::Download:
-    case Role::DownloadAndErase:
-    case Role::Erase: {
-        const LogOperation op = role == Role::Download           ? LogOperation::Download
-                                : role == Role::DownloadAndErase ? LogOperation::DownloadAndErase
-                                                                 : LogOperation::EraseOnly;
+    if (const std::optional<LogOperation> op = logOperationOf(role)) {
         FaceLogDownload download(settings().folder, db, clock(), *m_call, log(), &progress());
-        download.run(op, devices);
+        download.run(*op, devices);
         return;
     }
-    case Role::DeleteUsers:
-    case Role::SetClock:
-        m_operations->run(role == Role::DeleteUsers ? DeviceOperation::DeleteUsers : DeviceOperation::SetClock,
-                          devices, persons);
-        return;
-    default:
-        return;
-    }
+    const std::optional<DeviceOperation> op = deviceOperationOf(role);
+    if (op == DeviceOperation::DeleteUsers || op == DeviceOperation::SetClock)
+        m_operations->run(*op, devices, persons);
 }

@@ -416,7 +416,7 @@ void TFrmTermPersonel::enrolFinger(int finger)
     QMetaObject::invokeMethod(session, [session, name, finger] { session->enrolFinger(name, finger); });
 }
 
-void TFrmTermPersonel::readTemplate(int finger)
+void TFrmTermPersonel::askTerminal(const std::function<void(PassTerminalSession *, qint64, const QString &)> &request)
 {
     if (!requireConnection() || m_source->isEmpty())
         return;
@@ -424,7 +424,12 @@ void TFrmTermPersonel::readTemplate(int finger)
     const QString name = m_source->currentName();
     const qint64 no = m_source->currentNumber();
     PassTerminalSession *session = m_session;
-    QMetaObject::invokeMethod(session, [session, no, name, finger] { session->readTemplate(no, name, finger); });
+    QMetaObject::invokeMethod(session, [session, no, name, request] { request(session, no, name); });
+}
+
+void TFrmTermPersonel::readTemplate(int finger)
+{
+    askTerminal([finger](PassTerminalSession *s, qint64 no, const QString &name) { s->readTemplate(no, name, finger); });
 }
 
 void TFrmTermPersonel::removeTemplate(int finger)
@@ -442,24 +447,12 @@ void TFrmTermPersonel::removeTemplate(int finger)
 
 void TFrmTermPersonel::readCard()
 {
-    if (!requireConnection() || m_source->isEmpty())
-        return;
-    setWaiting(true);
-    const QString name = m_source->currentName();
-    const qint64 no = m_source->currentNumber();
-    PassTerminalSession *session = m_session;
-    QMetaObject::invokeMethod(session, [session, no, name] { session->readCard(no, name); });
+    askTerminal([](PassTerminalSession *s, qint64 no, const QString &name) { s->readCard(no, name); });
 }
 
 void TFrmTermPersonel::readPassword()
 {
-    if (!requireConnection() || m_source->isEmpty())
-        return;
-    setWaiting(true);
-    const QString name = m_source->currentName();
-    const qint64 no = m_source->currentNumber();
-    PassTerminalSession *session = m_session;
-    QMetaObject::invokeMethod(session, [session, no, name] { session->readPassword(no, name); });
+    askTerminal([](PassTerminalSession *s, qint64 no, const QString &name) { s->readPassword(no, name); });
 }
 
 void TFrmTermPersonel::readAllUsers()

@@ -9,6 +9,7 @@
 #include <QThread>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class Clock;
@@ -81,6 +82,8 @@ private:
     bool storePersonCard(quint64 card, const QString &password, bool withPassword);
     void usersRead(const QList<TerminalUserData> &users);
     void refreshPersons();
+    // Sends a request about the current person to the terminal.
+    void askTerminal(const std::function<void(PassTerminalSession *, qint64, const QString &)> &request);
     void showMenuFor(QTableView *view, const QPoint &pos);
 
     Database &m_db;
