@@ -46,16 +46,17 @@ void PassTerminalSession::writeDisplay(const QStringList &rows)
 
 void PassTerminalSession::release(bool status)
 {
-    releaseHeld(status);
+    releaseHeld(status, false);
     Q_EMIT requestEnded();
 }
 
-void PassTerminalSession::releaseHeld(bool status)
+void PassTerminalSession::releaseHeld(bool status, bool switching)
 {
     endWait(false);
     if (m_zk) {
         if (status && m_connected)
-            Q_EMIT statusChanged(QStringLiteral("Bağlantı kesiliyor [ ") + m_device.isim + QStringLiteral(" ]"));
+            Q_EMIT statusChanged(switching ? QString(QStringLiteral("Bağlantı kesiliyor [ ") + m_device.isim + QStringLiteral(" ]"))
+                                           : QString(QStringLiteral("Bağlantı kesiliyor [") + m_device.isim + QStringLiteral("]")));
         if (m_zk->isConnected()) {
             m_zk->enableClock(true);
             m_zk->refreshData();
@@ -80,7 +81,7 @@ void PassTerminalSession::releaseHeld(bool status)
 
 void PassTerminalSession::open(const DeviceRow &device)
 {
-    releaseHeld(true);
+    releaseHeld(true, true);
     m_device = device;
     const DeviceKind kind = device.kind() == DeviceKind::Unknown && device.model.isEmpty() ? DeviceKind::Standart
                                                                                           : device.kind();

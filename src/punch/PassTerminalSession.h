@@ -36,8 +36,8 @@ public:
     // --- on the session's thread ---
     // Releases a held connection, then connects to the device.
     void open(const DeviceRow &device);
-    // Gives the held terminal back to normal work and disconnects.
-    // `status` shows "Bağlantı kesiliyor […]" first.
+    // Gives the held terminal back to normal work and disconnects;
+    // `status` shows "Bağlantı kesiliyor [name]" first.
     void release(bool status = true);
     // Shows the rows on the terminal and waits for a card.
     void captureCard(const QStringList &displayRows);
@@ -72,7 +72,7 @@ Q_SIGNALS:
     void requestEnded();
 
 private:
-    void releaseHeld(bool status);
+    void releaseHeld(bool status, bool switching);
     // The terminal knows the user; its password.
     bool zkUser(qint64 enrolment, QString &password);
     void connectZk(const DeviceRow &device);

@@ -8,6 +8,7 @@
 #include "support/TermsimProcess.h"
 
 #include <QAction>
+#include <QJsonObject>
 #include <QComboBox>
 #include <QLabel>
 #include <QSignalSpy>
@@ -110,6 +111,20 @@ private Q_SLOTS:
         QTest::qWait(300);
         QVERIFY(f.card(26).isNull());
         QVERIFY(f.prompter.records().isEmpty());
+    }
+
+    void theDeviceWindowsTakeTheHeldTerminalBack()
+    {
+        Fixture f;
+        QVERIFY(f.sim.isReady());
+        QVERIFY(f.connect());
+        QVERIFY(!f.sim.state(f.sim.port()).value(QStringLiteral("clockShown")).toBool());
+        f.window->releaseHeldConnection();
+        QTRY_VERIFY(!f.window->isConnected());
+        QCOMPARE(f.window->statusLabel()->text(), QStringLiteral("Bağlantı kesiliyor [Kapı]"));
+        const QJsonObject state = f.sim.state(f.sim.port());
+        QVERIFY(state.value(QStringLiteral("clockShown")).toBool());
+        QVERIFY(state.value(QStringLiteral("enabled")).toBool());
     }
 
     void aRowWithoutNoIsRefused()
