@@ -2,6 +2,7 @@
 
 #include "common/Progress.h"
 #include "common/VeskError.h"
+#include "punch/FaceDeviceConnection.h"
 #include "punch/FaceTerminalCall.h"
 #include "punch/MessageLog.h"
 #include "punch/PunchCollector.h"
@@ -31,17 +32,12 @@ LogOperationSummary FaceLogDownload::run(LogOperation operation, const QList<Dev
     for (const DeviceRow &device : devices) {
         if (!device.isEthernet())
             continue;
-        m_log.add(QStringLiteral("Bağlantı deneniyor [ ") + device.isim + QStringLiteral(" ] ' ") + device.ip
-                  + QStringLiteral(" '"));
-        const QString description = FaceCommand::deviceInfo(device.no, device.ip, device.port);
-        const QString answer = m_call.execute(description, FaceCommand::getDeviceInfo());
-        if (!FaceAnswer::isSuccess(answer)) {
-            m_log.add(QStringLiteral("       Hata : ") + FaceAnswer::errorText(answer));
+        const std::optional<QString> description = FaceDeviceConnection::open(m_call, device, m_log);
+        if (!description) {
             ++summary.devicesFailed;
             continue;
         }
-        m_log.add(QStringLiteral("Bağlantı sağlandı [ ") + device.isim + QStringLiteral(" ]"));
-        if (!work(device, description, operation, collector))
+        if (!work(device, *description, operation, collector))
             ++summary.devicesFailed;
     }
     store.close();

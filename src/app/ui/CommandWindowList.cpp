@@ -4,12 +4,34 @@
 #include "definitions/ui/TFrCoklu.h"
 #include "definitions/ui/TFrmTanim.h"
 #include "period/ui/TFrDevirWizard.h"
+#include "punch/ui/DeviceRecordSource.h"
+#include "punch/ui/FileImportDialog.h"
+#include "punch/ui/PersonPassRecordSource.h"
+#include "punch/ui/TFrmCihaz.h"
+#include "punch/ui/TFrmIzinAktar.h"
 #include "punch/ui/TFrmMonitor.h"
+#include "punch/ui/TFrmOgret.h"
+#include "punch/ui/TFrmOgretFace.h"
+#include "punch/ui/TFrmTermPersonel.h"
 #include "reports/ui/ReportWindows.h"
+#include "settings/ProgramSettings.h"
 #include "timesheet/ui/TFrPuantaj.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+
+namespace {
+// The device operation windows first take the terminal the pass
+// definitions window holds.
+std::function<void()> releaseHeldTerminal(TFrmAna &main)
+{
+    return [&main] {
+        if (QMdiSubWindow *sub = main.openWindowOf({CommandId::TerminalPersonel}))
+            if (auto *window = qobject_cast<TFrmTermPersonel *>(sub->widget()))
+                window->releaseHeldConnection();
+    };
+}
+} // namespace
 
 // Windows are added here as they arrive, one line each, e.g.
 //   windows.add(CommandId::Cihazlar, InstanceRule::Single,
@@ -48,6 +70,34 @@ CommandWindows CommandWindows::standard()
                 window->pageSwitch();
         });
         return window;
+    });
+
+    windows.add(CommandId::Cihazlar, InstanceRule::Single, [](TFrmAna &main, const CommandNode &) {
+        auto *window = new TFrmCihaz(main.database(), main.prompter());
+        main.bindRecordSource(window, window->recordSource());
+        return window;
+    });
+    windows.add(CommandId::TerminalPersonel, InstanceRule::Single, [](TFrmAna &main, const CommandNode &) {
+        auto *window =
+            new TFrmTermPersonel(main.database(), main.settings().tableNames, main.prompter(), main.clock());
+        main.bindRecordSource(window, window->recordSource());
+        return window;
+    });
+    windows.add(CommandId::StandartCihazlar, InstanceRule::Modal, [](TFrmAna &main, const CommandNode &) {
+        auto *window = new TFrmOgret(main.database(), main.settings(), main.prompter(), main.clock(), &main);
+        window->setBeforeRun(releaseHeldTerminal(main));
+        return window;
+    });
+    windows.add(CommandId::FaceId, InstanceRule::Modal, [](TFrmAna &main, const CommandNode &) {
+        auto *window = new TFrmOgretFace(main.database(), main.settings(), main.prompter(), main.clock(), &main);
+        window->setBeforeRun(releaseHeldTerminal(main));
+        return window;
+    });
+    windows.add(CommandId::DosyadanAktar, InstanceRule::Modal, [](TFrmAna &main, const CommandNode &) {
+        return FileImportDialog::prepare(main.settings(), main.prompter(), main.clock(), &main);
+    });
+    windows.add(CommandId::IzinKartiAktar, InstanceRule::Modal, [](TFrmAna &main, const CommandNode &) {
+        return new TFrmIzinAktar(main.settings(), main.prompter(), &main);
     });
     return windows;
 }

@@ -271,7 +271,9 @@ void TFrmAna::buildToolBars()
           std::tuple{G::FindFaulty, QStringLiteral("Hatalı kayıt Ara"), Qt::Key_F8, PC::FindFaulty},
           std::tuple{G::FindOverlap, QStringLiteral("Çakışan İzin Ara"), Qt::Key_F9, PC::FindOverlap}}) {
         QAction *action = addToolAction(m_passBar, glyph, hint);
-        action->setShortcut(key);
+        // F9 is shared with "Dosyadan Aktar" and routed by runF9().
+        if (key != Qt::Key_F9)
+            action->setShortcut(key);
         action->setShortcutContext(Qt::ApplicationShortcut);
         action->setEnabled(false);
         connect(action, &QAction::triggered, this, [this, command] {
@@ -281,6 +283,11 @@ void TFrmAna::buildToolBars()
         m_passActions.append(action);
     }
     m_passBar->setVisible(false);
+
+    auto *f9 = new QShortcut(QKeySequence(Qt::Key_F9), this);
+    f9->setObjectName(QStringLiteral("F9"));
+    f9->setContext(Qt::ApplicationShortcut);
+    connect(f9, &QShortcut::activated, this, &TFrmAna::runF9);
 
     auto *post = new QShortcut(QKeySequence(Qt::Key_F7), this);
     post->setContext(Qt::ApplicationShortcut);
@@ -662,6 +669,21 @@ void TFrmAna::unbind(QWidget *owner)
 }
 
 // --- enabling rules ---------------------------------------------------------
+
+void TFrmAna::runF9()
+{
+    updateCommandStates();
+    QAction *overlap = m_passActions.value(int(m_passActions.size()) - 1);
+    if (overlap && overlap->isEnabled()) {
+        overlap->trigger();
+        return;
+    }
+    // A key pressed for the personnel window never starts an import.
+    const QMdiSubWindow *active = m_mdi->activeSubWindow();
+    if (m_passOwner && active && active->widget() == m_passOwner)
+        return;
+    runCommand({CommandId::DosyadanAktar});
+}
 
 void TFrmAna::updateCommandStates()
 {

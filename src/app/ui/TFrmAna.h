@@ -86,6 +86,9 @@ public:
     // Rebuilds the "Eski Bilgiler" list (start-up, after a carry-over).
     void fillPeriodList();
 
+    // F9: "Çakışan İzin Ara" while that command is enabled, else "Dosyadan Aktar".
+    void runF9();
+
     // The enabling rules; evaluated whenever the event loop goes idle.
     void updateCommandStates();
 

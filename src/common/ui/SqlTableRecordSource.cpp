@@ -160,13 +160,18 @@ void SqlTableRecordSource::remove()
     if (isEditing())
         cancel();
     const int row = currentRow();
+    deleteRow(row);
+    setCurrentRow(row);
+}
+
+void SqlTableRecordSource::deleteRow(int row)
+{
     m_model->removeRow(row);
     if (!m_model->submitAll()) {
         const QString message = m_model->lastError().text();
         m_model->revertAll();
         throw VeskError(message);
     }
-    setCurrentRow(row);
 }
 
 QWidget *SqlTableRecordSource::openEditor() const
@@ -227,6 +232,26 @@ void SqlTableRecordSource::submit()
     }
 }
 
+void SqlTableRecordSource::checkRequired(int row)
+{
+    if (m_required.isEmpty())
+        return;
+    fetchAll();
+    for (const RequiredField &required : std::as_const(m_required)) {
+        const QVariant value = m_model->data(m_model->index(row, m_model->fieldIndex(required.field)));
+        if (value.isNull() || value.toString().trimmed().isEmpty())
+            throw VeskError(QStringLiteral("\"%1\" alanı boş bırakılamaz.").arg(required.caption));
+        if (!required.unique)
+            continue;
+        const int column = m_model->fieldIndex(required.field);
+        for (int other = 0; other < rowCount(); ++other) {
+            if (other != row && m_model->data(m_model->index(other, column)) == value)
+                throw VeskError(QStringLiteral("\"%1\" alanında %2 değeri başka bir kayıtta var.")
+                                    .arg(required.caption, value.toString()));
+        }
+    }
+}
+
 void SqlTableRecordSource::post()
 {
     if (!isEditing())
@@ -234,6 +259,7 @@ void SqlTableRecordSource::post()
     closeOpenEditor(true);
     const int row = currentRow();
     beforePost(row);
+    checkRequired(row);
     QSqlRecord key = keyOf(row);
     const bool inserting = isInserting();
     submit();

@@ -2,6 +2,7 @@
 
 #include "common/ui/RecordSource.h"
 
+#include <QList>
 #include <QPointer>
 #include <QSqlRecord>
 
@@ -26,6 +27,17 @@ public:
     void setCurrentRow(int row);
 
     void setDeleteQuestion(const QString &caption, const QString &text);
+
+    // A field a row cannot be posted without, shown to the user by its
+    // caption; `unique` also refuses a value another row holds. SQLite takes
+    // a NULL key, so the check is ours, made before anything is written.
+    struct RequiredField
+    {
+        QString field;
+        QString caption;
+        bool unique = false;
+    };
+    void setRequiredFields(const QList<RequiredField> &fields) { m_required = fields; }
 
     bool isEmpty() const override;
     bool atStart() const override;
@@ -53,6 +65,8 @@ protected:
     virtual void beforePost(int row) { Q_UNUSED(row) }
     // Asks before deleting; false cancels silently.
     virtual bool confirmDelete();
+    // Deletes the row from the table (after the question); throws VeskError.
+    virtual void deleteRow(int row);
 
     Prompter &prompter() const { return m_prompter; }
 
@@ -68,6 +82,9 @@ private:
     void postIfEditing();
     // Writes pending edits; throws VeskError with the engine's message.
     void submit();
+    // Throws VeskError naming the first required field that is empty or
+    // taken by another row.
+    void checkRequired(int row);
     QSqlRecord keyOf(int row) const;
     int findRow(const QSqlRecord &key);
     void setState(State state);
@@ -78,4 +95,5 @@ private:
     State m_state = State::Browse;
     QString m_deleteCaption;
     QString m_deleteText;
+    QList<RequiredField> m_required;
 };

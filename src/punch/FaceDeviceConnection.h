@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class FaceTerminalCall;
+class MessageLog;
+struct DeviceRow;
+
+namespace FaceDeviceConnection {
+// Logs the attempt, tests the connection ("GetDeviceInfo()") and logs the
+// outcome. Returns the device description for the calls that follow, or
+// nothing when the terminal did not answer with success.
+std::optional<QString> open(FaceTerminalCall &call, const DeviceRow &device, MessageLog &log);
+} // namespace FaceDeviceConnection

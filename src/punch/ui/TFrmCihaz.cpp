@@ -1,0 +1,78 @@
+#include "punch/ui/TFrmCihaz.h"
+
+#include "common/ui/GridColumns.h"
+#include "common/ui/PickListDelegate.h"
+#include "punch/ui/DeviceRecordSource.h"
+#include "store/Database.h"
+
+#include <QHeaderView>
+#include <QSqlTableModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+QList<std::pair<QString, QString>> TFrmCihaz::columns()
+{
+    return {{QStringLiteral("SECILI"), QStringLiteral("Aktif")},
+            {QStringLiteral("NO"), QStringLiteral("No")},
+            {QStringLiteral("ISIM"), QStringLiteral("İsim")},
+            {QStringLiteral("YONETIM"), QStringLiteral("Yönetim")},
+            {QStringLiteral("MODEL"), QStringLiteral("MODEL")},
+            {QStringLiteral("TUR"), QStringLiteral("Tür")},
+            {QStringLiteral("CNO"), QStringLiteral("Cihaz No")},
+            {QStringLiteral("YON"), QStringLiteral("Yön")},
+            {QStringLiteral("HABERLESME"), QStringLiteral("Haberleşme Türü")},
+            {QStringLiteral("IP"), QStringLiteral("IP")},
+            {QStringLiteral("PORT"), QStringLiteral("Port")},
+            {QStringLiteral("COM"), QStringLiteral("Seri Port")},
+            {QStringLiteral("BAUDRATE"), QStringLiteral("Seri Hız")}};
+}
+
+TFrmCihaz::TFrmCihaz(Database &db, Prompter &prompter, QWidget *parent)
+    : QWidget(parent)
+    , m_grid(new QTableView(this))
+    , m_model(new QSqlTableModel(this, db.connection()))
+{
+    setWindowTitle(QStringLiteral("Cihaz Tanımları"));
+    setObjectName(QStringLiteral("TFrmCihaz"));
+    m_grid->setObjectName(QStringLiteral("CihazGrid"));
+    m_model->setTable(Database::RootSchema + QStringLiteral(".cihaz"));
+    m_model->setEditStrategy(QSqlTableModel::OnManualSubmit);
+    m_model->setSort(m_model->fieldIndex(QStringLiteral("NO")), Qt::AscendingOrder);
+    m_model->select();
+    m_grid->setModel(m_model);
+    m_grid->verticalHeader()->setDefaultSectionSize(22);
+
+    GridColumns::show(m_grid, m_model, columns());
+
+    const std::pair<const char *, QStringList> picks[] = {
+        {"SECILI", {QStringLiteral("EVET"), QStringLiteral("HAYIR")}},
+        {"YONETIM", {QStringLiteral("ONLINE"), QStringLiteral("MANUEL")}},
+        {"MODEL", {QStringLiteral("Standart"), QStringLiteral("FaceID"), QStringLiteral("Visio")}},
+        {"TUR", {QStringLiteral("VESK"), QStringLiteral("YEMEKHANE")}},
+        {"YON", {QStringLiteral("ÇIKIŞ"), QStringLiteral("GİRİŞ")}},
+        {"HABERLESME", {QStringLiteral("Ethernet"), QStringLiteral("RS232")}},
+        {"COM", {QStringLiteral("COM 1"), QStringLiteral("COM 2"), QStringLiteral("COM 3"), QStringLiteral("COM 4"),
+                 QStringLiteral("COM 5"), QStringLiteral("COM 6"), QStringLiteral("COM 7")}},
+    };
+    for (const auto &[field, texts] : picks)
+        m_grid->setItemDelegateForColumn(m_model->fieldIndex(QString::fromLatin1(field)),
+                                         PickListDelegate::fixed(texts, m_grid));
+    QList<PickListDelegate::Item> rates;
+    for (int rate : {9600, 19200, 38400, 57600, 115200})
+        rates.append({QString::number(rate), rate});
+    m_grid->setItemDelegateForColumn(m_model->fieldIndex(QStringLiteral("BAUDRATE")),
+                                     new PickListDelegate(rates, m_grid));
+    m_grid->resizeColumnsToContents();
+    m_grid->setColumnWidth(m_model->fieldIndex(QStringLiteral("ISIM")), 140);
+    m_grid->setColumnWidth(m_model->fieldIndex(QStringLiteral("IP")), 110);
+
+    m_source = new DeviceRecordSource(m_model, m_grid, prompter, this);
+    m_source->setCurrentRow(0);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_grid);
+    resize(1000, 320);
+}
+
+TFrmCihaz::~TFrmCihaz() = default;
