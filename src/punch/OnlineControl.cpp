@@ -39,7 +39,7 @@ void OnlineControl::start(const QList<DeviceRow> &devices)
     connect(&m_terminalThread, &QThread::finished, m_hub, &QObject::deleteLater);
 
     connect(m_hub, &OnlineTerminalHub::passArrived, m_service, &OnlineDecisionService::handle);
-    connect(m_service, &OnlineDecisionService::decided, m_hub, &OnlineTerminalHub::answer);
+    connect(m_service, &OnlineDecisionService::decided, m_hub, &OnlineTerminalHub::answer, Qt::DirectConnection);
     connect(m_hub, &OnlineTerminalHub::deviceConnected, this, &OnlineControl::deviceConnected);
     connect(m_hub, &OnlineTerminalHub::answered, this, &OnlineControl::passAnswered);
     connect(m_service, &OnlineDecisionService::stored, this, &OnlineControl::passStored);

@@ -87,30 +87,31 @@ void OnlineDecisionService::decideQueued()
     };
     QList<Decided> answered;
     answered.reserve(batch.size());
-    try {
-        // Each pass's row goes in right after its decision, so a second pass
-        // of the same person in this batch already sees the first.
-        Transaction passes(*m_db);
-        for (const PassEvent &event : batch) {
-            try {
-                Decided d{m_decider->decide(event)};
-                d.saveResult = m_store->storePass(d.decision);
-                answered.append(d);
-            } catch (const VeskError &e) {
+    for (const PassEvent &event : batch) {
+        // The credit and the pass's row are committed together before the
+        // answer goes out; the commit does not wait for the disk, so each
+        // pass is answered as soon as it is decided.
+        Decided d;
+        bool wasDecided = false;
+        try {
+            Transaction pass(*m_db);
+            d.decision = m_decider->decide(event);
+            wasDecided = true;
+            d.saveResult = m_store->storePass(d.decision);
+            pass.commit();
+        } catch (const VeskError &e) {
+            if (!wasDecided) {
                 Q_EMIT failed(QStringLiteral("Geçiş değerlendirilemedi (cihaz %1): %2").arg(event.device).arg(e.message()));
+                continue;
             }
+            // Decided but not kept, no credit either: answered so nobody
+            // waits at the terminal, and reported unsaved.
+            Q_EMIT failed(QStringLiteral("Geçiş kaydedilemedi (cihaz %1): %2").arg(event.device).arg(e.message()));
+            d.saveResult = event.purpose == 2 ? PassStore::MovementFailed : PassStore::MealFailed;
         }
-        passes.commit();
-    } catch (const VeskError &e) {
-        // Nothing of the batch was kept, no credit either: the passes are
-        // answered so nobody waits at the terminal, and reported unsaved.
-        Q_EMIT failed(QStringLiteral("Geçişler kaydedilemedi: ") + e.message());
-        for (Decided &d : answered)
-            d.saveResult = d.decision.event.purpose == 2 ? PassStore::MovementFailed : PassStore::MealFailed;
-    }
-
-    for (const Decided &d : answered)
         Q_EMIT decided(d.decision);
+        answered.append(d);
+    }
 
     try {
         Transaction log(*m_db);

@@ -17,11 +17,10 @@ class PassLogSyncer;
 class QThread;
 
 // Decides and stores passes one after the other on its own thread and
-// connection, so two passes never see the same credit. Passes that queued up
-// while the previous ones were decided are taken together: their decisions,
-// credits and meal or movement rows are committed in one transaction, then
-// the answers go out, then their on-line log rows follow in one transaction
-// of the workstation's file. A pass is answered only once it is committed,
+// connection, so two passes never see the same credit. Each pass's credit
+// and meal or movement row are committed together, then its answer goes
+// out; the on-line log rows of the passes that queued up meanwhile follow in
+// one transaction of the workstation's file. A pass is answered only once it is committed,
 // so a crash of the program never leaves an approved pass unrecorded. The
 // commits do not wait for the disk; a syncer makes them durable within a few
 // milliseconds, so a power cut can lose at most the passes of that moment,

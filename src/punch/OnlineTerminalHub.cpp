@@ -29,23 +29,29 @@ void OnlineTerminalHub::startTerminals(const QList<DeviceRow> &devices)
                 Qt::DirectConnection);
         slot.thread->start();
         QMetaObject::invokeMethod(slot.session, &OnlineTerminalSession::open, Qt::QueuedConnection);
+        QMutexLocker lock(&m_slotsMutex);
         m_slots.push_back(std::move(slot));
     }
 }
 
 void OnlineTerminalHub::stopTerminals()
 {
-    for (Slot &slot : m_slots) {
+    std::vector<Slot> closing;
+    {
+        QMutexLocker lock(&m_slotsMutex);
+        closing.swap(m_slots);
+    }
+    for (Slot &slot : closing) {
         QMetaObject::invokeMethod(slot.session, &OnlineTerminalSession::close, Qt::BlockingQueuedConnection);
         slot.thread->quit();
         slot.thread->wait();
         delete slot.session;
     }
-    m_slots.clear();
 }
 
 void OnlineTerminalHub::answer(const PassDecision &decision)
 {
+    QMutexLocker lock(&m_slotsMutex);
     const int index = decision.event.terminal;
     if (index < 0 || size_t(index) >= m_slots.size())
         return;

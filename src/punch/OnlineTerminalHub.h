@@ -3,6 +3,7 @@
 #include "punch/OnlineTerminalSession.h"
 
 #include <QList>
+#include <QMutex>
 #include <QObject>
 #include <QThread>
 
@@ -22,7 +23,9 @@ public:
     void startTerminals(const QList<DeviceRow> &devices);
     // Closes every terminal; returns once they are gone.
     Q_INVOKABLE void stopTerminals();
-    Q_INVOKABLE void answer(const PassDecision &decision);
+    // Hands the answer to its terminal's thread; callable from any thread,
+    // so a decision reaches its terminal without a stop on the hub's thread.
+    void answer(const PassDecision &decision);
 
 Q_SIGNALS:
     void deviceConnected(qint64 device);
@@ -39,5 +42,6 @@ private:
 
     PassTerminalFactory m_factory;
     const Clock &m_clock;
+    mutable QMutex m_slotsMutex; // answer() reads the slots from the deciding thread
     std::vector<Slot> m_slots;
 };

@@ -7,15 +7,30 @@
 #include "ZkSimServer.h"
 
 #include <QJsonArray>
+#include <QThread>
 #include <QJsonDocument>
 #include <QJsonObject>
 
+// A ZK terminal runs on a thread of its own, as a real one has its own
+// processor: many terminals answering at once do not queue behind each
+// other. Control commands for it run on that thread too.
 struct TermsimApp::Terminal
 {
     std::unique_ptr<SimTerminal> state;
     std::unique_ptr<ZkSimServer> zk;
     std::unique_ptr<FaceSimServer> face;
     std::unique_ptr<VisioSimServer> visio;
+    std::unique_ptr<QThread> thread;
+
+    ~Terminal()
+    {
+        if (!thread)
+            return;
+        // The server goes on its own thread, before the state it uses.
+        zk.release()->deleteLater();
+        thread->quit();
+        thread->wait();
+    }
 };
 
 namespace {
@@ -81,6 +96,12 @@ QString TermsimApp::start(const TermsimOptions &options, QStringList &readyLines
         if (!listenError.isEmpty())
             return QStringLiteral("%1 terminal on port %2: %3").arg(entry.family).arg(entry.port).arg(listenError);
         t->state->setPort(port);
+        if (t->zk) {
+            t->thread = std::make_unique<QThread>();
+            t->zk->moveToThread(t->thread.get());
+            t->zk->device().moveToThread(t->thread.get());
+            t->thread->start();
+        }
         readyLines.append(QStringLiteral("%1 %2:%3").arg(entry.family, options.listenAddress.toString()).arg(port));
         m_terminals.push_back(std::move(t));
     }
@@ -119,6 +140,17 @@ QString TermsimApp::command(const QString &line)
     Terminal *t = find(w.value(1));
     if (!t)
         return error(QStringLiteral("no terminal on port %1").arg(w.value(1)));
+    if (!t->thread)
+        return terminalCommand(*t, w);
+    QString answer;
+    QMetaObject::invokeMethod(t->zk.get(), [&] { answer = terminalCommand(*t, w); }, Qt::BlockingQueuedConnection);
+    return answer;
+}
+
+QString TermsimApp::terminalCommand(Terminal &terminal, const QStringList &w)
+{
+    Terminal *t = &terminal;
+    const QString &verb = w[0];
     SimTerminal &state = *t->state;
 
     if (verb == QStringLiteral("state"))

@@ -36,6 +36,8 @@ signals:
 private:
     struct Terminal;
     Terminal *find(const QString &portText);
+    // A command for one terminal, on the thread the terminal runs on.
+    QString terminalCommand(Terminal &terminal, const QStringList &words);
 
     std::vector<std::unique_ptr<Terminal>> m_terminals;
 };
