@@ -34,6 +34,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QMenuBar>
 #include <QShortcut>
 #include <QSplitter>
@@ -128,8 +129,13 @@ TFrmAna::TFrmAna(ProgramSettings &settings, Prompter &prompter, const Clock &clo
 
 TFrmAna::~TFrmAna()
 {
-    // Child windows go while the bindings they release still exist.
-    qDeleteAll(m_mdi->subWindowList());
+    // Child windows go while the bindings they release still exist, and
+    // before the area they live in starts to go: also the ones that were
+    // closed and wait for their deletion (they are no longer in the list).
+    const QList<QMdiSubWindow *> children = m_mdi->findChildren<QMdiSubWindow *>();
+    QList<QPointer<QMdiSubWindow>> pending(children.cbegin(), children.cend());
+    for (const QPointer<QMdiSubWindow> &child : pending)
+        delete child.data();
 }
 
 Database &TFrmAna::database() const

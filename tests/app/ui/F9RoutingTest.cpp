@@ -68,8 +68,8 @@ private Q_SLOTS:
         prompter.queueAnswer(Prompter::Yes);
         window.runF9();
         QCOMPARE(imports, 2);
-        // The closed windows go before the main window does.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The closed windows still wait for their deletion when the main
+        // window goes: it deletes them first.
         QVERIFY(!window.hasOpenChildWindows());
     }
 };
