@@ -18,12 +18,8 @@
 
 
 FormRecordSource::FormRecordSource(QSqlTableModel *model, Prompter &prompter, QObject *parent)
-    : RecordSource(parent)
-    , m_model(model)
+    : TableRecordSource(model, prompter, parent)
     , m_mapper(new QDataWidgetMapper(this))
-    , m_prompter(prompter)
-    , m_deleteCaption(QStringLiteral("Silme"))
-    , m_deleteText(QStringLiteral("Kayıt silinsin mi?"))
 {
     m_mapper->setModel(m_model);
     m_mapper->setSubmitPolicy(QDataWidgetMapper::ManualSubmit);
@@ -65,21 +61,10 @@ void FormRecordSource::setView(QAbstractItemView *view)
             postIfEditing();
             show(index.row());
         } catch (const VeskError &e) {
-            m_prompter.error(QString(), e.message());
+            prompter().error(QString(), e.message());
             show(currentRow());
         }
     });
-}
-
-void FormRecordSource::setDeleteQuestion(const QString &caption, const QString &text)
-{
-    m_deleteCaption = caption;
-    m_deleteText = text;
-}
-
-int FormRecordSource::rowCount() const
-{
-    return m_model->rowCount();
 }
 
 int FormRecordSource::currentRow() const
@@ -100,11 +85,6 @@ void FormRecordSource::setValue(const QString &field, const QVariant &value)
         m_model->setData(m_model->index(row, m_model->fieldIndex(field)), value);
 }
 
-void FormRecordSource::fetchAll()
-{
-    SqlModelRows::fetchAll(m_model);
-}
-
 void FormRecordSource::show(int row)
 {
     m_loading = true;
@@ -120,27 +100,6 @@ void FormRecordSource::show(int row)
     }
     Q_EMIT recordShown(currentRow());
     m_loading = false;
-}
-
-bool FormRecordSource::isEmpty() const
-{
-    return rowCount() == 0;
-}
-
-bool FormRecordSource::atStart() const
-{
-    return rowCount() == 0 || currentRow() <= 0;
-}
-
-bool FormRecordSource::atEnd() const
-{
-    return rowCount() == 0 || (currentRow() >= rowCount() - 1 && !m_model->canFetchMore());
-}
-
-void FormRecordSource::setState(State state)
-{
-    m_state = state;
-    Q_EMIT stateChanged();
 }
 
 void FormRecordSource::controlChanged()
@@ -220,13 +179,6 @@ void FormRecordSource::edit()
     setState(State::Edit);
 }
 
-bool FormRecordSource::confirmDelete()
-{
-    return m_prompter.question(m_deleteCaption, m_deleteText, Prompter::Yes | Prompter::No, Prompter::No,
-                               Prompter::Icon::Warning)
-        == Prompter::Yes;
-}
-
 void FormRecordSource::deleteRow(int row)
 {
     m_model->removeRow(row);
@@ -252,16 +204,6 @@ void FormRecordSource::remove()
     const int row = currentRow();
     deleteRow(row);
     show(row);
-}
-
-QSqlRecord FormRecordSource::keyOf(int row) const
-{
-    return SqlModelRows::keyOf(m_model, row);
-}
-
-int FormRecordSource::findRow(const QSqlRecord &key)
-{
-    return SqlModelRows::findRow(m_model, key);
 }
 
 void FormRecordSource::throwModelError() const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ui/RecordSource.h"
+#include "common/ui/TableRecordSource.h"
 
 #include <QPointer>
 #include <QSqlRecord>
@@ -17,14 +17,12 @@ class QWidget;
 // filled). An optional grid over the same model follows the current row.
 // Edits stay in the controls until "post" writes them. Windows adjust new
 // rows, shown rows, posts and refused posts by overriding the hooks.
-class FormRecordSource : public RecordSource
+class FormRecordSource : public TableRecordSource
 {
     Q_OBJECT
 public:
-    // The model must use QSqlTableModel::OnManualSubmit.
     FormRecordSource(QSqlTableModel *model, Prompter &prompter, QObject *parent = nullptr);
 
-    QSqlTableModel *model() const { return m_model; }
     QDataWidgetMapper *mapper() const { return m_mapper; }
     // Maps a control to a field; its change signal starts editing.
     void addMapping(QWidget *control, const QString &field);
@@ -32,9 +30,8 @@ public:
     // fields, option boxes).
     void watch(QWidget *control);
     void setView(QAbstractItemView *view);
-    void setDeleteQuestion(const QString &caption, const QString &text);
 
-    int currentRow() const;
+    int currentRow() const override;
     // The value of the current row (what the controls show, not yet posted).
     QVariant value(const QString &field) const;
     void setValue(const QString &field, const QVariant &value);
@@ -44,12 +41,6 @@ public:
     bool isLoading() const { return m_loading; }
     // A change of a control: starts editing when a record is shown.
     void controlChanged();
-
-    bool isEmpty() const override;
-    bool atStart() const override;
-    bool atEnd() const override;
-    bool isEditing() const override { return m_state != State::Browse; }
-    bool isInserting() const override { return m_state == State::Insert; }
 
     void first() override;
     void prior() override;
@@ -65,7 +56,6 @@ public:
 Q_SIGNALS:
     // The controls show another row (or none); emitted under the loading guard.
     void recordShown(int row);
-    void stateChanged();
 
 protected:
     // Before a new row is made (the current record is still the old one).
@@ -88,31 +78,16 @@ protected:
         return false;
     }
     virtual void afterPost(int row) { Q_UNUSED(row) }
-    // Asks before deleting; false cancels silently.
-    virtual bool confirmDelete();
     // Deletes the current row; a window may delete dependent rows with it.
     virtual void deleteRow(int row);
 
-    Prompter &prompter() const { return m_prompter; }
     void throwModelError() const;
 
 private:
-    enum class State { Browse, Edit, Insert };
-
-    int rowCount() const;
-    void fetchAll();
     void show(int row);
     void postIfEditing();
-    QSqlRecord keyOf(int row) const;
-    int findRow(const QSqlRecord &key);
-    void setState(State state);
 
-    QSqlTableModel *m_model;
     QDataWidgetMapper *m_mapper;
     QPointer<QAbstractItemView> m_view;
-    Prompter &m_prompter;
-    State m_state = State::Browse;
     bool m_loading = false;
-    QString m_deleteCaption;
-    QString m_deleteText;
 };

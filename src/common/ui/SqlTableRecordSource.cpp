@@ -14,29 +14,14 @@
 
 SqlTableRecordSource::SqlTableRecordSource(QSqlTableModel *model, QAbstractItemView *view, Prompter &prompter,
                                            QObject *parent)
-    : RecordSource(parent)
-    , m_model(model)
+    : TableRecordSource(model, prompter, parent)
     , m_view(view)
-    , m_prompter(prompter)
-    , m_deleteCaption(QStringLiteral("Silme"))
-    , m_deleteText(QStringLiteral("Kayıt silinsin mi?"))
 {
     // Typing into a browsed record starts editing it, as the grids always did.
     connect(m_model, &QAbstractItemModel::dataChanged, this, [this] {
-        if (m_state == State::Browse && m_model->isDirty())
+        if (state() == State::Browse && m_model->isDirty())
             setState(State::Edit);
     });
-}
-
-void SqlTableRecordSource::setDeleteQuestion(const QString &caption, const QString &text)
-{
-    m_deleteCaption = caption;
-    m_deleteText = text;
-}
-
-int SqlTableRecordSource::rowCount() const
-{
-    return m_model->rowCount();
 }
 
 int SqlTableRecordSource::currentRow() const
@@ -55,32 +40,6 @@ void SqlTableRecordSource::setCurrentRow(int row)
     const int column = qMax(0, m_view->currentIndex().column());
     m_view->setCurrentIndex(m_model->index(row, column));
     m_view->scrollTo(m_model->index(row, column));
-}
-
-void SqlTableRecordSource::fetchAll()
-{
-    while (m_model->canFetchMore())
-        m_model->fetchMore();
-}
-
-bool SqlTableRecordSource::isEmpty() const
-{
-    return rowCount() == 0;
-}
-
-bool SqlTableRecordSource::atStart() const
-{
-    return rowCount() == 0 || currentRow() <= 0;
-}
-
-bool SqlTableRecordSource::atEnd() const
-{
-    return rowCount() == 0 || (currentRow() >= rowCount() - 1 && !m_model->canFetchMore());
-}
-
-void SqlTableRecordSource::setState(State state)
-{
-    m_state = state;
 }
 
 void SqlTableRecordSource::postIfEditing()
@@ -140,13 +99,6 @@ void SqlTableRecordSource::edit()
         m_view->edit(m_view->currentIndex());
 }
 
-bool SqlTableRecordSource::confirmDelete()
-{
-    return m_prompter.question(m_deleteCaption, m_deleteText, Prompter::Yes | Prompter::No, Prompter::No,
-                               Prompter::Icon::Warning)
-        == Prompter::Yes;
-}
-
 void SqlTableRecordSource::remove()
 {
     if (isEmpty())
@@ -196,32 +148,6 @@ void SqlTableRecordSource::closeOpenEditor(bool keepTyped)
         Q_EMIT delegate->commitData(editor);
     Q_EMIT delegate->closeEditor(editor, keepTyped ? QAbstractItemDelegate::NoHint
                                                    : QAbstractItemDelegate::RevertModelCache);
-}
-
-QSqlRecord SqlTableRecordSource::keyOf(int row) const
-{
-    const QSqlRecord record = m_model->record(row);
-    const QSqlIndex primary = m_model->primaryKey();
-    if (primary.isEmpty())
-        return record;
-    QSqlRecord key;
-    for (int i = 0; i < primary.count(); ++i)
-        key.append(record.field(primary.fieldName(i)));
-    return key;
-}
-
-int SqlTableRecordSource::findRow(const QSqlRecord &key)
-{
-    fetchAll();
-    for (int row = 0; row < rowCount(); ++row) {
-        const QSqlRecord record = m_model->record(row);
-        bool same = true;
-        for (int i = 0; i < key.count() && same; ++i)
-            same = record.value(key.fieldName(i)) == key.value(i);
-        if (same)
-            return row;
-    }
-    return -1;
 }
 
 void SqlTableRecordSource::submit()

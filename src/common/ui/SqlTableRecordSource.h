@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ui/RecordSource.h"
+#include "common/ui/TableRecordSource.h"
 
 #include <QList>
 #include <QPointer>
@@ -15,18 +15,14 @@ class QSqlTableModel;
 // the current record is the view's current row and is kept by key across
 // writes and refreshes. Windows adjust new rows, posts and the delete
 // question by overriding the hooks.
-class SqlTableRecordSource : public RecordSource
+class SqlTableRecordSource : public TableRecordSource
 {
     Q_OBJECT
 public:
-    // The model must use QSqlTableModel::OnManualSubmit.
     SqlTableRecordSource(QSqlTableModel *model, QAbstractItemView *view, Prompter &prompter, QObject *parent = nullptr);
 
-    QSqlTableModel *model() const { return m_model; }
-    int currentRow() const;
+    int currentRow() const override;
     void setCurrentRow(int row);
-
-    void setDeleteQuestion(const QString &caption, const QString &text);
 
     // A field a row cannot be posted without, shown to the user by its
     // caption; `unique` also refuses a value another row holds. SQLite takes
@@ -38,12 +34,6 @@ public:
         bool unique = false;
     };
     void setRequiredFields(const QList<RequiredField> &fields) { m_required = fields; }
-
-    bool isEmpty() const override;
-    bool atStart() const override;
-    bool atEnd() const override;
-    bool isEditing() const override { return m_state != State::Browse; }
-    bool isInserting() const override { return m_state == State::Insert; }
 
     void first() override;
     void prior() override;
@@ -63,18 +53,10 @@ protected:
     virtual void initNewRow(int row) { Q_UNUSED(row) }
     // Last chance to adjust a row before it is written.
     virtual void beforePost(int row) { Q_UNUSED(row) }
-    // Asks before deleting; false cancels silently.
-    virtual bool confirmDelete();
     // Deletes the row from the table (after the question); throws VeskError.
     virtual void deleteRow(int row);
 
-    Prompter &prompter() const { return m_prompter; }
-
 private:
-    enum class State { Browse, Edit, Insert };
-
-    int rowCount() const;
-    void fetchAll();
     // The grid editor open on the current cell, if any.
     QWidget *openEditor() const;
     // Closes it, writing what was typed into the model or dropping it.
@@ -85,15 +67,7 @@ private:
     // Throws VeskError naming the first required field that is empty or
     // taken by another row.
     void checkRequired(int row);
-    QSqlRecord keyOf(int row) const;
-    int findRow(const QSqlRecord &key);
-    void setState(State state);
 
-    QSqlTableModel *m_model;
     QPointer<QAbstractItemView> m_view;
-    Prompter &m_prompter;
-    State m_state = State::Browse;
-    QString m_deleteCaption;
-    QString m_deleteText;
     QList<RequiredField> m_required;
 };

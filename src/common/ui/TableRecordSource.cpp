@@ -1,0 +1,69 @@
+#include "common/ui/TableRecordSource.h"
+
+#include "common/Prompter.h"
+#include "common/ui/SqlModelRows.h"
+
+#include <QSqlTableModel>
+
+TableRecordSource::TableRecordSource(QSqlTableModel *model, Prompter &prompter, QObject *parent)
+    : RecordSource(parent)
+    , m_model(model)
+    , m_prompter(prompter)
+    , m_deleteCaption(QStringLiteral("Silme"))
+    , m_deleteText(QStringLiteral("Kayıt silinsin mi?"))
+{
+}
+
+void TableRecordSource::setDeleteQuestion(const QString &caption, const QString &text)
+{
+    m_deleteCaption = caption;
+    m_deleteText = text;
+}
+
+bool TableRecordSource::confirmDelete()
+{
+    return m_prompter.question(m_deleteCaption, m_deleteText, Prompter::Yes | Prompter::No, Prompter::No,
+                               Prompter::Icon::Warning)
+        == Prompter::Yes;
+}
+
+bool TableRecordSource::isEmpty() const
+{
+    return rowCount() == 0;
+}
+
+bool TableRecordSource::atStart() const
+{
+    return rowCount() == 0 || currentRow() <= 0;
+}
+
+bool TableRecordSource::atEnd() const
+{
+    return rowCount() == 0 || (currentRow() >= rowCount() - 1 && !m_model->canFetchMore());
+}
+
+void TableRecordSource::setState(State state)
+{
+    m_state = state;
+    Q_EMIT stateChanged();
+}
+
+int TableRecordSource::rowCount() const
+{
+    return m_model->rowCount();
+}
+
+void TableRecordSource::fetchAll()
+{
+    SqlModelRows::fetchAll(m_model);
+}
+
+QSqlRecord TableRecordSource::keyOf(int row) const
+{
+    return SqlModelRows::keyOf(m_model, row);
+}
+
+int TableRecordSource::findRow(const QSqlRecord &key)
+{
+    return SqlModelRows::findRow(m_model, key);
+}
