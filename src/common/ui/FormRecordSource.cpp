@@ -109,40 +109,6 @@ void FormRecordSource::controlChanged()
     setState(State::Edit);
 }
 
-void FormRecordSource::postIfEditing()
-{
-    if (isEditing())
-        post();
-}
-
-void FormRecordSource::first()
-{
-    postIfEditing();
-    show(0);
-}
-
-void FormRecordSource::prior()
-{
-    postIfEditing();
-    show(currentRow() - 1);
-}
-
-void FormRecordSource::next()
-{
-    postIfEditing();
-    const int row = currentRow();
-    if (row >= rowCount() - 1 && m_model->canFetchMore())
-        m_model->fetchMore();
-    show(row + 1);
-}
-
-void FormRecordSource::last()
-{
-    postIfEditing();
-    fetchAll();
-    show(rowCount() - 1);
-}
-
 bool FormRecordSource::locate(const QString &field, const QVariant &value)
 {
     postIfEditing();
@@ -258,4 +224,9 @@ void FormRecordSource::refresh()
         throwModelError();
     const int found = key.isEmpty() ? -1 : findRow(key);
     show(found >= 0 ? found : row);
+}
+
+void FormRecordSource::moveTo(int row)
+{
+    show(row);
 }

@@ -42,10 +42,6 @@ public:
     // A change of a control: starts editing when a record is shown.
     void controlChanged();
 
-    void first() override;
-    void prior() override;
-    void next() override;
-    void last() override;
     void insert() override;
     void remove() override;
     void edit() override;
@@ -58,6 +54,7 @@ Q_SIGNALS:
     void recordShown(int row);
 
 protected:
+    void moveTo(int row) override;
     // Before a new row is made (the current record is still the old one).
     virtual void beforeInsert() {}
     // Fills a new row (model values) before it is shown.
@@ -85,7 +82,6 @@ protected:
 
 private:
     void show(int row);
-    void postIfEditing();
 
     QDataWidgetMapper *m_mapper;
     QPointer<QAbstractItemView> m_view;

@@ -42,40 +42,6 @@ void SqlTableRecordSource::setCurrentRow(int row)
     m_view->scrollTo(m_model->index(row, column));
 }
 
-void SqlTableRecordSource::postIfEditing()
-{
-    if (isEditing())
-        post();
-}
-
-void SqlTableRecordSource::first()
-{
-    postIfEditing();
-    setCurrentRow(0);
-}
-
-void SqlTableRecordSource::prior()
-{
-    postIfEditing();
-    setCurrentRow(currentRow() - 1);
-}
-
-void SqlTableRecordSource::next()
-{
-    postIfEditing();
-    const int row = currentRow();
-    if (row >= rowCount() - 1 && m_model->canFetchMore())
-        m_model->fetchMore();
-    setCurrentRow(row + 1);
-}
-
-void SqlTableRecordSource::last()
-{
-    postIfEditing();
-    fetchAll();
-    setCurrentRow(rowCount() - 1);
-}
-
 void SqlTableRecordSource::insert()
 {
     postIfEditing();
@@ -221,4 +187,9 @@ void SqlTableRecordSource::refresh()
         throw VeskError(m_model->lastError().text());
     const int found = key.isEmpty() ? -1 : findRow(key);
     setCurrentRow(found >= 0 ? found : row);
+}
+
+void SqlTableRecordSource::moveTo(int row)
+{
+    setCurrentRow(row);
 }

@@ -35,10 +35,6 @@ public:
     };
     void setRequiredFields(const QList<RequiredField> &fields) { m_required = fields; }
 
-    void first() override;
-    void prior() override;
-    void next() override;
-    void last() override;
     void insert() override;
     void remove() override;
     void edit() override;
@@ -47,6 +43,7 @@ public:
     void refresh() override;
 
 protected:
+    void moveTo(int row) override;
     // Before a new row is made (the current record is still the old one).
     virtual void beforeInsert() {}
     // Fills a new row before the user types into it.
@@ -61,7 +58,6 @@ private:
     QWidget *openEditor() const;
     // Closes it, writing what was typed into the model or dropping it.
     void closeOpenEditor(bool keepTyped);
-    void postIfEditing();
     // Writes pending edits; throws VeskError with the engine's message.
     void submit();
     // Throws VeskError naming the first required field that is empty or

@@ -67,3 +67,37 @@ int TableRecordSource::findRow(const QSqlRecord &key)
 {
     return SqlModelRows::findRow(m_model, key);
 }
+
+void TableRecordSource::postIfEditing()
+{
+    if (isEditing())
+        post();
+}
+
+void TableRecordSource::first()
+{
+    postIfEditing();
+    moveTo(0);
+}
+
+void TableRecordSource::prior()
+{
+    postIfEditing();
+    moveTo(currentRow() - 1);
+}
+
+void TableRecordSource::next()
+{
+    postIfEditing();
+    const int row = currentRow();
+    if (row >= rowCount() - 1 && m_model->canFetchMore())
+        m_model->fetchMore();
+    moveTo(row + 1);
+}
+
+void TableRecordSource::last()
+{
+    postIfEditing();
+    fetchAll();
+    moveTo(rowCount() - 1);
+}

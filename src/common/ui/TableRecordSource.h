@@ -30,12 +30,21 @@ public:
     bool isEditing() const override { return m_state != State::Browse; }
     bool isInserting() const override { return m_state == State::Insert; }
 
+    // A move first posts what is being edited.
+    void first() override;
+    void prior() override;
+    void next() override;
+    void last() override;
+
 Q_SIGNALS:
     void stateChanged();
 
 protected:
     enum class State { Browse, Edit, Insert };
 
+    // Shows the row (clamped to the table) as the current one.
+    virtual void moveTo(int row) = 0;
+    void postIfEditing();
     // Asks before deleting; false cancels silently.
     virtual bool confirmDelete();
 
