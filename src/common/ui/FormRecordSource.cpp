@@ -155,23 +155,6 @@ void FormRecordSource::deleteRow(int row)
     }
 }
 
-void FormRecordSource::remove()
-{
-    if (isEmpty())
-        return;
-    if (isInserting()) {
-        cancel();
-        return;
-    }
-    if (!confirmDelete())
-        return;
-    if (isEditing())
-        cancel();
-    const int row = currentRow();
-    deleteRow(row);
-    show(row);
-}
-
 void FormRecordSource::throwModelError() const
 {
     const QSqlError error = m_model->lastError();

@@ -43,7 +43,6 @@ public:
     void controlChanged();
 
     void insert() override;
-    void remove() override;
     void edit() override;
     void post() override;
     void cancel() override;
@@ -76,7 +75,7 @@ protected:
     }
     virtual void afterPost(int row) { Q_UNUSED(row) }
     // Deletes the current row; a window may delete dependent rows with it.
-    virtual void deleteRow(int row);
+    void deleteRow(int row) override;
 
     void throwModelError() const;
 

@@ -65,23 +65,6 @@ void SqlTableRecordSource::edit()
         m_view->edit(m_view->currentIndex());
 }
 
-void SqlTableRecordSource::remove()
-{
-    if (isEmpty())
-        return;
-    if (isInserting()) {
-        cancel();
-        return;
-    }
-    if (!confirmDelete())
-        return;
-    if (isEditing())
-        cancel();
-    const int row = currentRow();
-    deleteRow(row);
-    setCurrentRow(row);
-}
-
 void SqlTableRecordSource::deleteRow(int row)
 {
     m_model->removeRow(row);

@@ -36,7 +36,6 @@ public:
     void setRequiredFields(const QList<RequiredField> &fields) { m_required = fields; }
 
     void insert() override;
-    void remove() override;
     void edit() override;
     void post() override;
     void cancel() override;
@@ -51,7 +50,7 @@ protected:
     // Last chance to adjust a row before it is written.
     virtual void beforePost(int row) { Q_UNUSED(row) }
     // Deletes the row from the table (after the question); throws VeskError.
-    virtual void deleteRow(int row);
+    void deleteRow(int row) override;
 
 private:
     // The grid editor open on the current cell, if any.

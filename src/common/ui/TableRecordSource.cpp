@@ -101,3 +101,20 @@ void TableRecordSource::last()
     fetchAll();
     moveTo(rowCount() - 1);
 }
+
+void TableRecordSource::remove()
+{
+    if (isEmpty())
+        return;
+    if (isInserting()) {
+        cancel();
+        return;
+    }
+    if (!confirmDelete())
+        return;
+    if (isEditing())
+        cancel();
+    const int row = currentRow();
+    deleteRow(row);
+    moveTo(row);
+}

@@ -35,6 +35,8 @@ public:
     void prior() override;
     void next() override;
     void last() override;
+    // Asks, then deletes the current row; an insert is only cancelled.
+    void remove() override;
 
 Q_SIGNALS:
     void stateChanged();
@@ -45,6 +47,8 @@ protected:
     // Shows the row (clamped to the table) as the current one.
     virtual void moveTo(int row) = 0;
     void postIfEditing();
+    // Deletes the row from the table (after the question); throws VeskError.
+    virtual void deleteRow(int row) = 0;
     // Asks before deleting; false cancels silently.
     virtual bool confirmDelete();
 
