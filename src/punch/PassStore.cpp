@@ -13,6 +13,11 @@ QSqlQuery prepareOrInvalid(Database &db, const QString &sql)
     q.prepare(sql);
     return q;
 }
+// Passes of an unknown card or person go to the on-line log only.
+bool isOfNobodyKnown(const PassDecision &d)
+{
+    return d.status == PassStatus::UnknownPerson || d.status == PassStatus::UnknownCard;
+}
 } // namespace
 
 PassStore::PassStore(Database &db, const PeriodTableNames &names, OnlineLogStore &journal)
@@ -40,7 +45,7 @@ int PassStore::store(const PassDecision &d)
 int PassStore::storePass(const PassDecision &d)
 {
     const PassEvent &e = d.event;
-    if (d.status == PassStatus::UnknownPerson || d.status == PassStatus::UnknownCard)
+    if (isOfNobodyKnown(d))
         return AllSaved;
     const Moment punchTime = e.eventTime.withoutSeconds();
     if (e.purpose == 1) {
@@ -74,8 +79,7 @@ int PassStore::storeLog(const PassDecision &d, int passResult)
 
 void PassStore::writeJournal(const PassDecision &d, int saveResult)
 {
-    // Passes of nobody known are in the on-line log only.
-    if (d.status == PassStatus::UnknownPerson || d.status == PassStatus::UnknownCard)
+    if (isOfNobodyKnown(d))
         return;
     OnlineLogLine line;
     line.person = d.person;
