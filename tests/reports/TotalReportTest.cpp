@@ -4,6 +4,7 @@
 #include "reports/output/LogicalRows.h"
 #include "store/Database.h"
 #include "support/TempHome.h"
+#include "reports/ReportTestRows.h"
 
 #include <QFile>
 
@@ -51,26 +52,13 @@ struct Site
     }
 };
 
-QList<QStringList> detailRows(const ReportDocument &doc, BandKind band = BandKind::Detail)
-{
-    QList<QStringList> out;
-    for (const LogicalRows::Row &row : LogicalRows::collect(doc)) {
-        if (row.band != band)
-            continue;
-        QStringList cells;
-        for (const LogicalRows::Cell &c : row.cells)
-            cells << c.text;
-        out << cells;
-    }
-    return out;
-}
 
 TEST(TotalReport, PrintsEveryPersonAndTheSums)
 {
     Site site;
     const GeneratedReport report = site.run();
     ASSERT_TRUE(report.warnings.isEmpty()) << report.warnings.join(QLatin1Char('\n')).toStdString();
-    const QList<QStringList> rows = detailRows(*report.document);
+    const QList<QStringList> rows = bandRows(*report.document);
     ASSERT_EQ(rows.size(), 3);
     // Sicil, name, Normal days and hours, … H.içi (column 21), … SSK (last).
     EXPECT_EQ(rows.at(0).mid(0, 4), (QStringList{QStringLiteral("S-101"), QStringLiteral("Çağrı Işık"), QStringLiteral("21"),
@@ -84,7 +72,7 @@ TEST(TotalReport, PrintsEveryPersonAndTheSums)
     EXPECT_EQ(rows.at(2).at(2), QStringLiteral(".."));
     EXPECT_EQ(rows.at(2).at(3), QStringLiteral("100:00"));
 
-    const QList<QStringList> summary = detailRows(*report.document, BandKind::Summary);
+    const QList<QStringList> summary = bandRows(*report.document, BandKind::Summary);
     ASSERT_EQ(summary.size(), 3);
     EXPECT_EQ(summary.at(0), (QStringList{QStringLiteral("Toplam Personel :"), QStringLiteral("3")}));
     EXPECT_EQ(summary.at(1), QStringList{QStringLiteral("Toplamlar :")});
@@ -102,7 +90,7 @@ TEST(TotalReport, FilterKeepsTheSelectionAndItsOrder)
     db.exec(QStringLiteral("INSERT INTO %1 (\"KAYITNO\", \"NO\", \"Secilen\") VALUES (1, 101, 'Depo')").arg(table));
     site.home.settings().secimiGoster = true;
     const GeneratedReport report = site.run(true);
-    const QList<QStringList> rows = detailRows(*report.document);
+    const QList<QStringList> rows = bandRows(*report.document);
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows.at(0).at(1), QStringLiteral("Ümit Ak"));
     EXPECT_EQ(rows.at(1).at(1), QStringLiteral("Çağrı Işık"));
@@ -158,10 +146,10 @@ TEST(PersonnelList, ListsThePersonsOfTheQueryWithTheirCount)
                                          "FROM \"main\".\"Personel\" p WHERE p.\"ISIM\" LIKE ? ORDER BY p.\"NO\"");
     request.personQueryBindings = {QStringLiteral("%ü%")};
     const GeneratedReport report = ReportGenerator(site.home.settings(), site.home.clock()).generate(request);
-    const QList<QStringList> rows = detailRows(*report.document);
+    const QList<QStringList> rows = bandRows(*report.document);
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows.at(0).at(1), QStringLiteral("Gülşen Öztürk"));
-    const QList<QStringList> summary = detailRows(*report.document, BandKind::Summary);
+    const QList<QStringList> summary = bandRows(*report.document, BandKind::Summary);
     EXPECT_EQ(summary.at(0), (QStringList{QStringLiteral("Personel Sayısı :"), QStringLiteral("1")}));
 }
 

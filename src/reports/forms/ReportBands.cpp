@@ -72,6 +72,8 @@ Band ReportBands::pageFooter(int page) const
     b.rule(body.left(), body.right(), 1, m_rule);
     b.addLine(m_lineHeight);
     b.text(body.left(), 120, QStringLiteral("Sayfa : %1").arg(page), m_plain);
+    if (!m_legend.isEmpty())
+        b.text(body.left() + 120, body.width() - 270, m_legend, m_plain);
     b.text(body.right() - 150, 150,
            TurkishLocale::formatDate(m_context.printedAt) + QLatin1Char(' ') + TurkishLocale::formatTime(m_context.printedAt),
            m_right);

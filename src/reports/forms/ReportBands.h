@@ -30,6 +30,8 @@ public:
     Band pageFooter(int page) const;
     // Sets both on a writer.
     void install(BandWriter &writer, const QString &title, bool withDates) const;
+    // A line printed in every page footer, e.g. the meaning of "*" and "+".
+    void setLegend(const QString &legend) { m_legend = legend; }
 
 private:
     ReportDocument &m_doc;
@@ -38,4 +40,5 @@ private:
     int m_plain, m_bold, m_right, m_rightBold, m_centre, m_centreBold, m_title, m_rule;
     double m_lineHeight;
     double m_titleHeight;
+    QString m_legend;
 };
