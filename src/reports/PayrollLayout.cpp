@@ -53,23 +53,41 @@ QString days(qint64 count)
     return QStringLiteral("%1").arg(count, 3, 10, QLatin1Char('0'));
 }
 
-QByteArray descriptionFile()
+namespace {
+// Caption, start, width and type in columns; the wage variant types the
+// registry number as a number, names the overtime fields by class and keeps
+// a narrower caption column.
+QByteArray description(bool wage)
 {
-    // Caption, start, width and type in columns of 24, 21 and 20 characters.
+    const int captionWidth = wage ? 22 : 24;
     QStringList lines;
     lines << QStringLiteral("Velmora VESK 1.0 Aktarım Dosyası ...") << QString()
           << QStringLiteral("Saha                 Kolon                   Uzunluk           Tür")
           << QString(78, QLatin1Char('-'));
     for (int i = 0; i < FieldCount; ++i) {
         const Field &f = kFields[i];
-        const QString type = i == 0 ? QStringLiteral("Metin(Alfa Nümerik)")
+        QString caption = QString::fromUtf16(f.caption);
+        if (wage && i >= 20 && i <= 23)
+            caption = QStringLiteral("Fazla Mesai%1").arg(i - 19);
+        const QString type = i == 0 ? (wage ? QStringLiteral("Sayısal") : QStringLiteral("Metin(Alfa Nümerik)"))
                                     : i <= 10 ? QStringLiteral("Sayısal") : QStringLiteral("(3.2) Sayısal");
-        lines << QString::fromUtf16(f.caption).leftJustified(24, QLatin1Char(' '))
+        lines << caption.leftJustified(captionWidth, QLatin1Char(' '))
                 + QString::number(f.start).leftJustified(21, QLatin1Char(' '))
                 + QString::number(f.width).leftJustified(20, QLatin1Char(' ')) + type;
     }
     bool ok = false;
     return CodePage1254::encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"), &ok);
+}
+} // namespace
+
+QByteArray descriptionFile()
+{
+    return description(false);
+}
+
+QByteArray wageDescriptionFile()
+{
+    return description(true);
 }
 
 } // namespace PayrollLayout

@@ -30,5 +30,7 @@ QString days(qint64 count);
 
 // The description file "Aciklama20.txt", in code page 1254 with CR LF.
 QByteArray descriptionFile();
+// The wage report's description file "UcrAciklama20.txt", same encoding.
+QByteArray wageDescriptionFile();
 
 } // namespace PayrollLayout

@@ -55,11 +55,25 @@ void PayrollTransferFile::append(const PayrollRecord &record)
     ++m_lines;
 }
 
-void PayrollTransferFile::write(const QString &path) const
+namespace {
+QString createdFolder(const QString &path)
 {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
         throw VeskError(QStringLiteral("Aktarım dosyasının klasörü oluşturulamadı: %1").arg(QDir::toNativeSeparators(folder)));
+    return folder;
+}
+} // namespace
+
+void PayrollTransferFile::writeWageDescription(const QString &path)
+{
+    SafeFileWrite::writeBytes(createdFolder(path) + QLatin1Char('/') + wageDescriptionFileName(),
+                              PayrollLayout::wageDescriptionFile());
+}
+
+void PayrollTransferFile::write(const QString &path) const
+{
+    const QString folder = createdFolder(path);
     SafeFileWrite::writeBytes(folder + QLatin1Char('/') + descriptionFileName(), PayrollLayout::descriptionFile());
     SafeFileWrite::writeBytes(path, m_bytes);
 }

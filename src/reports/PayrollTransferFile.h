@@ -24,6 +24,10 @@ public:
 
     static QByteArray line(const PayrollRecord &record);
     static QString descriptionFileName() { return QStringLiteral("Aciklama20.txt"); }
+    static QString wageDescriptionFileName() { return QStringLiteral("UcrAciklama20.txt"); }
+    // Writes only "UcrAciklama20.txt" into the folder of `path` (the wage
+    // total report has no data file). Throws VeskError.
+    static void writeWageDescription(const QString &path);
 
 private:
     QByteArray m_bytes;

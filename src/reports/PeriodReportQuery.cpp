@@ -5,10 +5,11 @@
 namespace PeriodReportQuery {
 
 namespace {
-QString build(const QString &table, const PeriodTableNames &names, bool filter, const QString &thenBy)
+QString build(const QString &table, const PeriodTableNames &names, bool filter, const QString &thenBy,
+              const QString &personColumns = {})
 {
-    QString sql = QStringLiteral("SELECT s.*, p.\"SICILNO\" AS \"PersonSicilNo\" FROM %1 s ")
-                      .arg(Database::qualified(Location::Data, table));
+    QString sql = QStringLiteral("SELECT s.*, p.\"SICILNO\" AS \"PersonSicilNo\"%2 FROM %1 s ")
+                      .arg(Database::qualified(Location::Data, table), personColumns);
     if (filter)
         sql += QStringLiteral("INNER JOIN %1 r ON s.\"Sicil\" = r.\"NO\" ")
                    .arg(Database::qualified(Location::Root, QStringLiteral("PerSecRp")));
@@ -28,6 +29,14 @@ QString totals(const PeriodTableNames &names, bool filter)
 QString daily(const PeriodTableNames &names, bool filter)
 {
     return build(names.dailyResults(), names, filter, {});
+}
+
+QString dailyWithPerson(const PeriodTableNames &names, bool filter)
+{
+    return build(names.dailyResults(), names, filter, {},
+                 QStringLiteral(", p.\"DEPARTMAN\" AS \"PersonDepartman\", p.\"MESAI1\" AS \"PersonMesai1\", "
+                                "p.\"MESAI2\" AS \"PersonMesai2\", p.\"MESAI3\" AS \"PersonMesai3\", "
+                                "p.\"MESAI4\" AS \"PersonMesai4\", p.\"Aylik\" AS \"PersonMaas\""));
 }
 
 } // namespace PeriodReportQuery

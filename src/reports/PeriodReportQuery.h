@@ -12,5 +12,8 @@ namespace PeriodReportQuery {
 
 QString totals(const PeriodTableNames &names, bool filter);
 QString daily(const PeriodTableNames &names, bool filter);
+// As daily(), with the person's department, shifts 1–4 and monthly wage as
+// PersonDepartman, PersonMesai1..4 and PersonMaas.
+QString dailyWithPerson(const PeriodTableNames &names, bool filter);
 
 } // namespace PeriodReportQuery

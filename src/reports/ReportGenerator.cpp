@@ -9,6 +9,9 @@
 #include "reports/ReportKind.h"
 #include "reports/engine/ReportFonts.h"
 #include "reports/forms/TFrAsciiRep.h"
+#include "reports/forms/TFrAyrintiRep.h"
+#include "reports/forms/TFrUcrAsciiRep.h"
+#include "reports/forms/TFrUcrAyrintiRep.h"
 #include "reports/forms/TFrPersRep.h"
 #include "store/Database.h"
 
@@ -40,6 +43,12 @@ GeneratedReport ReportGenerator::generate(const ReportRequest &request, Progress
     ReportRequest effective = request;
     effective.filter = filter;
     switch (request.kind) {
+    case 0:
+        return TFrAyrintiRep::generate(context, effective);
+    case 18:
+        return TFrUcrAyrintiRep::generate(context, effective);
+    case 19:
+        return TFrUcrAsciiRep::generate(context, effective);
     case 1:
         return TFrAsciiRep::generate(context, effective);
     case 24:

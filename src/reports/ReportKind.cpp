@@ -18,7 +18,7 @@ QList<ReportKind> makeKinds()
     };
     const auto t = [](const char16_t *text) { return QString::fromUtf16(text); };
     return {
-        k(0, t(u"Ayrıntılı Çalışma"), u"AYRINTILI RAPOR", S::Report, D::None, ExportFormat::All),
+        k(0, t(u"Ayrıntılı Çalışma"), u"AYRINTILI RAPOR", S::Report, D::None, ExportFormat::All, true),
         k(1, t(u"Toplam Çalışma"), u"TOPLAM RAPOR", S::Report, D::None, ExportFormat::All, true),
         k(2, t(u"Gunluk Rapor"), u"GÜNLÜK RAPOR", S::General, D::Range),
         k(3, t(u"Devamsızlar Raporu"), u"DEVAMSIZLAR RAPORU", S::None, D::Day),
@@ -36,8 +36,8 @@ QList<ReportKind> makeKinds()
         k(15, t(u"Gelmeyenler Raporu"), u"GELMEYENLER RAPORU", S::General, D::DayWithTime),
         k(16, t(u"İzin Bilgileri"), u"İZİN RAPORU", S::General, D::RangeWithTimes),
         k(17, t(u"Yıllık İzinler"), u"Yıllık İzin Raporu", S::General, D::Day),
-        k(18, t(u"Ayrıntılı Ücret Raporu"), u"AYRINTILI ÜCRET RAPORU", S::Report, D::None),
-        k(19, t(u"Toplam Ücret Raporu"), u"TOPLAM ÜCRET RAPORU", S::Report, D::None, ExportFormat::All),
+        k(18, t(u"Ayrıntılı Ücret Raporu"), u"AYRINTILI ÜCRET RAPORU", S::Report, D::None, ExportFormat::NoText, true),
+        k(19, t(u"Toplam Ücret Raporu"), u"TOPLAM ÜCRET RAPORU", S::Report, D::None, ExportFormat::All, true),
         k(20, t(u"Günlük İzin Raporu"), u"GÜNLÜK İZİNLİ PERSONEL LİSTESİ", S::None, D::Day),
         k(21, t(u"Denkleştirme Raporu"), u"Denkleştirme Raporu", S::General, D::Range),
         k(22, t(u"Fazla Mesai Özet Raporu"), u"Fazla Mesai Özet Raporu", S::Report, D::None),

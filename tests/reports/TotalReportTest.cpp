@@ -1,6 +1,7 @@
 #include "common/VeskError.h"
 #include "reports/PayrollExport.h"
 #include "reports/ReportGenerator.h"
+#include "reports/ReportKind.h"
 #include "reports/output/LogicalRows.h"
 #include "store/Database.h"
 #include "support/TempHome.h"
@@ -155,14 +156,20 @@ TEST(PersonnelList, ListsThePersonsOfTheQueryWithTheirCount)
 
 TEST(ReportGenerator, KindsWithoutTheirFormSaySo)
 {
+    const ReportKind *missing = nullptr;
+    for (const ReportKind &k : ReportKind::all())
+        if (!missing && !k.available)
+            missing = &k;
+    if (!missing)
+        GTEST_SKIP() << "every kind has its form";
     Site site;
     ReportRequest request;
-    request.kind = 0;
+    request.kind = missing->number;
     try {
         ReportGenerator(site.home.settings()).generate(request);
-        FAIL() << "kind 0 generated";
+        FAIL() << "kind " << missing->number << " generated";
     } catch (const VeskError &e) {
-        EXPECT_EQ(e.message(), QStringLiteral("\"Ayrıntılı Çalışma\" raporu bu sürümde henüz hazırlanamıyor."));
+        EXPECT_EQ(e.message(), QStringLiteral("\"%1\" raporu bu sürümde henüz hazırlanamıyor.").arg(missing->listText.trimmed()));
     }
 }
 

@@ -34,5 +34,8 @@ QString shortDay(int gun);
 QString dayMonth(const QDate &date);
 // Day-type texts of result rows without a worked pair (0..6).
 QString dayType(int gunTip);
+// Text colour (ARGB) of a result row by its day classification bits
+// (GunTip2): 16–31 teal, 32–47 maroon, 64–79 navy, 128–143 red, else black.
+quint32 dayColour(int gunTip2);
 
 } // namespace ReportFormat

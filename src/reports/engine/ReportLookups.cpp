@@ -33,3 +33,19 @@ ReportLookups ReportLookups::load(Database &db, const PeriodTableNames &tableNam
     }
     return l;
 }
+
+QString ReportLookups::leaveName(int no) const
+{
+    const auto it = m_leaveTypes.constFind(no);
+    if (it == m_leaveTypes.cend())
+        return QStringLiteral("Belirsiz İzin:%1").arg(no);
+    return it->name.isEmpty() ? QStringLiteral("İzin No:%1").arg(no) : it->name;
+}
+
+QString ReportLookups::leaveShortName(int no) const
+{
+    const auto it = m_leaveTypes.constFind(no);
+    if (it == m_leaveTypes.cend())
+        return QStringLiteral("??:%1").arg(no);
+    return it->shortName.isEmpty() ? QStringLiteral("No:%1").arg(no) : it->shortName;
+}

@@ -25,6 +25,12 @@ public:
     QString device(int no) const { return m_devices.value(no); }
     bool hasLeaveType(int no) const { return m_leaveTypes.contains(no); }
     LeaveType leaveType(int no) const { return m_leaveTypes.value(no); }
+    // A leave type's name for an entry-exit text: Ad, "İzin No:" + n when
+    // it has none, "Belirsiz İzin:" + n when no such type exists.
+    QString leaveName(int no) const;
+    // Its short name for a leave column: Kisa, "No:" + n when empty,
+    // "??:" + n when no such type exists.
+    QString leaveShortName(int no) const;
 
     void setDepartment(int no, const QString &name) { m_departments.insert(no, name); }
     void setShift(int no, const QString &name) { m_shifts.insert(no, name); }

@@ -1,4 +1,5 @@
 #include "common/Prompter.h"
+#include "reports/ReportKind.h"
 #include "reports/engine/ReportDocument.h"
 #include "reports/ui/TFrmRaporMonitor.h"
 #include "settings/ProgramSettings.h"
@@ -100,12 +101,19 @@ private Q_SLOTS:
 
     void kindsWithoutTheirFormSaySoAndCannotStart()
     {
+        const ReportKind *missing = nullptr;
+        for (const ReportKind &k : ReportKind::all())
+            if (!missing && !k.available)
+                missing = &k;
+        if (!missing)
+            QSKIP("every kind has its form");
         TempHome home;
         ScriptedPrompter prompter;
-        TFrmRaporMonitor window(home.db(), home.settings(), prompter, home.clock(), 0, {});
+        TFrmRaporMonitor window(home.db(), home.settings(), prompter, home.clock(), missing->number, {});
         window.show();
         QVERIFY(!window.prepareButton()->isEnabled());
-        QCOMPARE(window.statusLabel()->text(), QStringLiteral("\"Ayrıntılı Çalışma\" raporu bu sürümde henüz hazırlanamıyor."));
+        QCOMPARE(window.statusLabel()->text(),
+                 QStringLiteral("\"%1\" raporu bu sürümde henüz hazırlanamıyor.").arg(missing->listText.trimmed()));
         window.setKind(1);
         QVERIFY(window.prepareButton()->isEnabled());
         QVERIFY(window.statusLabel()->text().isEmpty());
