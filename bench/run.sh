@@ -77,3 +77,12 @@ report_section() {
     "$build/bench_report_engine" total
 }
 report_section
+
+# --- Detailed report ----------------------------------------------------------
+# Kind 0 from result tables of 1,000 persons × 31 days: generation (pages per
+# second, first page), PDF (goal: within 5 s) and the XLSX spreadsheet copy.
+detailed_report_section() {
+    echo "== Ayrıntılı rapor (1.000 kişi × bir ay) =="
+    "$build/bench_report_detailed" 1000
+}
+detailed_report_section

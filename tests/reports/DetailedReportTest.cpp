@@ -10,7 +10,15 @@
 #include <QFile>
 #include <QProcess>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
+
+// Readable failures: texts as UTF-8.
+void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace {
 
@@ -72,7 +80,7 @@ struct Site
             QString columns = QStringLiteral("\"Sicil\", \"AdSoyad\", \"BasTarih\", \"Giris\", \"Cikis\", \"GunTip\", \"Gun\"");
             QString marks = QStringLiteral("?, ?, ?, ?, ?, ?, ?");
             QVariantList values{d.sicil, d.sicil == 201 ? u(u"Ayşe Çelik") : u(u"Şükrü Güneş"),
-                                QString::fromLatin1(d.basTarih) + QStringLiteral(" 00:00:00"),
+                                QString(QString::fromLatin1(d.basTarih) + QStringLiteral(" 00:00:00")),
                                 *d.giris ? QVariant(QString::fromLatin1(d.giris)) : QVariant(),
                                 *d.cikis ? QVariant(QString::fromLatin1(d.cikis)) : QVariant(), d.gunTip, d.gun};
             for (const auto &[name, value] : d.values) {
@@ -174,7 +182,7 @@ TEST(DetailedReport, PrintsEveryDayOfEveryPersonAsHandChecked)
     // The footer legend on every page.
     bool legend = false;
     for (const ReportItem &item : doc.page(1).items)
-        legend = legend || doc.string(item.ref).startsWith(u(u"* : Kullanıcı tarafından"));
+        legend = legend || (item.kind == ItemKind::Text && doc.string(item.ref).startsWith(u(u"* : Kullanıcı tarafından")));
     EXPECT_TRUE(legend);
 }
 
@@ -219,8 +227,9 @@ TEST(DetailedReport, AThousandPersonsSpillOntoAFurtherSheet)
                 db.exec(QStringLiteral("INSERT INTO %1 (\"Sicil\", \"AdSoyad\", \"BasTarih\", \"Giris\", \"Cikis\", \"GunTip\", "
                                        "\"Gun\", \"Cal\", \"Normal\") VALUES (?, ?, ?, ?, ?, 50, ?, 480, 450)")
                             .arg(sonuc),
-                        {p, QStringLiteral("Gülşen Öztürk %1").arg(p), day + QStringLiteral(" 00:00:00"),
-                         day + QStringLiteral(" 08:00:00"), day + QStringLiteral(" 16:00:00"), (d + 3) % 7 + 1});
+                        {p, QStringLiteral("Gülşen Öztürk %1").arg(p), QString(day + QStringLiteral(" 00:00:00")),
+                         QString(day + QStringLiteral(" 08:00:00")), QString(day + QStringLiteral(" 16:00:00")),
+                         (d + 3) % 7 + 1});
             }
             db.exec(QStringLiteral("INSERT INTO %1 (\"Sicil\", \"AdSoyad\", \"Calsa\") VALUES (?, ?, ?)").arg(top),
                     {p, QStringLiteral("Gülşen Öztürk %1").arg(p), 31 * 480});

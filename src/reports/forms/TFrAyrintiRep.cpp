@@ -57,16 +57,16 @@ GeneratedReport TFrAyrintiRep::generate(ReportContext &context, const ReportRequ
     form.addDayColumns(columns, true, 72);
     for (const auto &c : kHours) {
         const QString day = field(c.day);
-        columns.add({field(c.key), QString::fromUtf16(c.heading), 28, bands.right(),
+        columns.add({field(c.key), QString::fromUtf16(c.heading), 31, bands.right(),
                      [day](const ReportRow &r) { return ReportFormat::clockOrDots(r.integer(day)); }, true, 0});
     }
-    columns.add({QStringLiteral("GirisIzin1"), QStringLiteral("Giriş İzin"), 44, bands.right(),
+    columns.add({QStringLiteral("GirisIzin1"), QStringLiteral("Giriş İzin"), 46, bands.right(),
                  [&](const ReportRow &r) {
                      return TimesheetPersonForm::leaveColumn(r, context.lookups, QStringLiteral("GirisIzinTip"),
                                                              QStringLiteral("GirisIzin"));
                  },
                  true, 0});
-    columns.add({QStringLiteral("CikisIzin1"), QStringLiteral("Çıkış İzin"), 44, bands.right(),
+    columns.add({QStringLiteral("CikisIzin1"), QStringLiteral("Çıkış İzin"), 46, bands.right(),
                  [&](const ReportRow &r) {
                      return TimesheetPersonForm::leaveColumn(r, context.lookups, QStringLiteral("CikisIzinTip"),
                                                              QStringLiteral("CikisIzin"));
@@ -75,7 +75,7 @@ GeneratedReport TFrAyrintiRep::generate(ReportContext &context, const ReportRequ
     columns.add({QStringLiteral("SSK"), QStringLiteral("Ssk"), 14, bands.centre(),
                  [](const ReportRow &r) { return ReportFormat::sskFlag(r.integer(QStringLiteral("SSK"))); }, true, 0});
     columns.add({QStringLiteral("Grup"), QStringLiteral("Grup"), 20, bands.right(),
-                 [](const ReportRow &r) { return r.text(QStringLiteral("Grup")); }, true, 0});
+                 [](const ReportRow &r) { return QString::number(r.integer(QStringLiteral("Grup"))); }, true, 0});
     columns.pack(left, 2);
 
     // The spreadsheet copy: the date in column 2, every further column after it.
@@ -101,7 +101,9 @@ GeneratedReport TFrAyrintiRep::generate(ReportContext &context, const ReportRequ
     const auto head = [&](const ReportRow &first) {
         Band b = form.personHead(first, false, 4);
         b.addLine(3);
-        columns.headingLine(b, h, bands.bold());
+        b.addLine(h);
+        for (const ColumnSet::Column *c : columns.visibleColumns())
+            b.text(c->x, c->width, c->heading, form.headingStyle(c->style), c->key);
         b.addLine(2);
         b.rule(left, columns.right(), 1, bands.rule());
         return b;

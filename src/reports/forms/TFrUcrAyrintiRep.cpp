@@ -72,8 +72,8 @@ GeneratedReport TFrUcrAyrintiRep::generate(ReportContext &context, const ReportR
     TimesheetPersonForm form(doc, context, bands);
 
     ColumnSet columns;
-    form.addDayColumns(columns, false, 78);
-    const double hoursWidth = 26, amountWidth = 40, nameWidth = 26;
+    form.addDayColumns(columns, false, 76);
+    const double hoursWidth = 26, amountWidth = 42, nameWidth = 24;
     for (int i = 0; i < pairs().size(); ++i) {
         const Pair &p = pairs().at(i);
         columns.add({QStringLiteral("H%1").arg(i), QString::fromUtf16(p.heading), hoursWidth, bands.right(),
@@ -95,7 +95,7 @@ GeneratedReport TFrUcrAyrintiRep::generate(ReportContext &context, const ReportR
                      return ReportFormat::moneyOrDots(Money::fromUnits(r.integer(QStringLiteral("Kesinti")) * Money::Scale));
                  },
                  true, 0});
-    columns.pack(left, 2);
+    columns.pack(left, 1.5);
 
     BandWriter writer(doc, frame, context.progress);
     bands.install(writer, doc.title, true);
@@ -115,7 +115,7 @@ GeneratedReport TFrUcrAyrintiRep::generate(ReportContext &context, const ReportR
                 const bool spans = c->key != QStringLiteral("CikisDate") && c->key != QStringLiteral("Gun1")
                     && c->key != QStringLiteral("GirCikDurum") && next;
                 const double width = spans ? next->x + next->width - c->x : c->width;
-                b.text(c->x, width, c->heading, spans ? bands.centreBold() : bands.bold(), c->key);
+                b.text(c->x, width, c->heading, form.headingStyle(spans ? bands.centre() : bands.plain()), c->key);
             }
             b.addLine(2);
             b.rule(left, columns.right(), 1, bands.rule());
@@ -129,9 +129,11 @@ GeneratedReport TFrUcrAyrintiRep::generate(ReportContext &context, const ReportR
             b.addLine(h);
             const ColumnSet::Column *date = columns.find(QStringLiteral("CikisDate"));
             b.text(date->x, 60, QStringLiteral("TOPLAM"), bands.bold(), date->key);
+            // Hour sums may reach into the gap on their left; amounts stay in their column.
             const auto put = [&](const QString &key, const QString &text) {
                 const ColumnSet::Column *c = columns.find(key);
-                b.text(c->x - 6, c->width + 6, text, bands.rightBold(), key);
+                const double reach = key.startsWith(QLatin1Char('H')) ? 4 : 0;
+                b.text(c->x - reach, c->width + reach, text, bands.rightBold(), key);
             };
             for (int i = 0; i < pairs().size(); ++i) {
                 const Pair &p = pairs().at(i);
