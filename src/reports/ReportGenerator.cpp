@@ -10,6 +10,9 @@
 #include "reports/engine/ReportFonts.h"
 #include "reports/forms/TFrAsciiRep.h"
 #include "reports/forms/TFrPersRep.h"
+#include "reports/forms/TFrCalismaTablo.h"
+#include "reports/forms/TFrDevamsizRep.h"
+#include "reports/forms/TFrPuKartRep.h"
 #include "store/Database.h"
 
 QString ReportGenerator::notAvailableMessage(int kind)
@@ -42,6 +45,13 @@ GeneratedReport ReportGenerator::generate(const ReportRequest &request, Progress
     switch (request.kind) {
     case 1:
         return TFrAsciiRep::generate(context, effective);
+    case 2:
+        return TFrPuKartRep::generate(context, effective);
+    case 3:
+    case 15:
+        return TFrDevamsizRep::generate(context, effective);
+    case 4:
+        return TFrCalismaTablo::generate(context, effective);
     case 24:
         return TFrPersRep::generate(context, effective);
     default:

@@ -33,3 +33,11 @@ ReportLookups ReportLookups::load(Database &db, const PeriodTableNames &tableNam
     }
     return l;
 }
+
+QString leaveDisplayName(const ReportLookups &lookups, int no)
+{
+    if (!lookups.hasLeaveType(no))
+        return QStringLiteral("Belirsiz İzin:%1").arg(no);
+    const QString name = lookups.leaveType(no).name;
+    return name.isEmpty() ? QStringLiteral("İzin No:%1").arg(no) : name;
+}

@@ -36,3 +36,8 @@ private:
     QHash<int, QString> m_devices;
     QHash<int, LeaveType> m_leaveTypes;
 };
+
+// The name of a day's leave in the entry-exit texts: the type's name, or
+// "İzin No:" + number when the name is empty, or "Belirsiz İzin:" + number
+// when no such type exists.
+QString leaveDisplayName(const ReportLookups &lookups, int no);
