@@ -8,6 +8,15 @@ class Database;
 // tests: only the fields the forms read.
 struct DayRow
 {
+    DayRow(int sicil_, QString sicilNo_, QString name_, QString day_, QString giris_ = {}, QString cikis_ = {},
+           int gunTip_ = 0, int gunTip2_ = 0, int grup_ = 0, int girDuz_ = 0, int cikDuz_ = 0, int gecKal_ = 0,
+           int erGit_ = 0, int fazla1_ = 0)
+        : sicil(sicil_), sicilNo(std::move(sicilNo_)), name(std::move(name_)), day(std::move(day_)),
+          giris(std::move(giris_)), cikis(std::move(cikis_)), gunTip(gunTip_), gunTip2(gunTip2_), grup(grup_),
+          girDuz(girDuz_), cikDuz(cikDuz_), gecKal(gecKal_), erGit(erGit_), fazla1(fazla1_)
+    {
+    }
+
     int sicil = 0;
     QString sicilNo;
     QString name;
