@@ -13,6 +13,9 @@
 #include "reports/forms/TFrUcrAsciiRep.h"
 #include "reports/forms/TFrUcrAyrintiRep.h"
 #include "reports/forms/TFrPersRep.h"
+#include "reports/forms/TFrCalismaTablo.h"
+#include "reports/forms/TFrDevamsizRep.h"
+#include "reports/forms/TFrPuKartRep.h"
 #include "store/Database.h"
 
 QString ReportGenerator::notAvailableMessage(int kind)
@@ -51,6 +54,13 @@ GeneratedReport ReportGenerator::generate(const ReportRequest &request, Progress
         return TFrUcrAsciiRep::generate(context, effective);
     case 1:
         return TFrAsciiRep::generate(context, effective);
+    case 2:
+        return TFrPuKartRep::generate(context, effective);
+    case 3:
+    case 15:
+        return TFrDevamsizRep::generate(context, effective);
+    case 4:
+        return TFrCalismaTablo::generate(context, effective);
     case 24:
         return TFrPersRep::generate(context, effective);
     default:

@@ -39,3 +39,15 @@ QString dayType(int gunTip);
 quint32 dayColour(int gunTip2);
 
 } // namespace ReportFormat
+
+namespace ReportFormat {
+
+// The mark before a punch time: "*" for a punch entered or corrected by
+// hand (GIRDUZ/CIKDUZ 10), a blank otherwise.
+QString correctionMark(qint64 duz);
+// Text colour (ARGB) of a result row by its day classification bits
+// (GunTip2): 16–31 RGB(64,128,128), 32–47 maroon, 64–79 navy, 128–143 red,
+// anything else black.
+quint32 dayColour(qint64 gunTip2);
+
+} // namespace ReportFormat

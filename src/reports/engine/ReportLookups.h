@@ -42,3 +42,4 @@ private:
     QHash<int, QString> m_devices;
     QHash<int, LeaveType> m_leaveTypes;
 };
+
