@@ -9,6 +9,10 @@
 #include "reports/ReportKind.h"
 #include "reports/engine/ReportFonts.h"
 #include "reports/forms/TFrAsciiRep.h"
+#include "reports/forms/TFrFzRep.h"
+#include "reports/forms/TFrFzRepOzet.h"
+#include "reports/forms/TFrHHTCalisRep.h"
+#include "reports/forms/TFrIzinTopRep.h"
 #include "reports/forms/TFrPersRep.h"
 #include "store/Database.h"
 
@@ -44,6 +48,21 @@ GeneratedReport ReportGenerator::generate(const ReportRequest &request, Progress
         return TFrAsciiRep::generate(context, effective);
     case 24:
         return TFrPersRep::generate(context, effective);
+    case 5:
+    case 6:
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+    case 23:
+        return TFrHHTCalisRep::generate(context, effective);
+    case 7:
+        return TFrFzRep::generate(context, effective);
+    case 13:
+        return TFrIzinTopRep::generate(context, effective);
+    case 22:
+        return TFrFzRepOzet::generate(context, effective);
     default:
         throw VeskError(notAvailableMessage(request.kind));
     }

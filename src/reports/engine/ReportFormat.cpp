@@ -96,4 +96,14 @@ QString dayType(int gunTip)
     return gunTip >= 0 && gunTip <= 6 ? QString::fromUtf16(names[gunTip]) : QString();
 }
 
+QString clockOrBlank(qint64 minutes)
+{
+    return minutes == 0 ? QString() : clock(minutes);
+}
+
+QString clockOrDashes(qint64 minutes)
+{
+    return minutes == 0 ? QStringLiteral("--:--") : clock(minutes);
+}
+
 } // namespace ReportFormat

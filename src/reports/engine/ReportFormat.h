@@ -35,4 +35,9 @@ QString dayMonth(const QDate &date);
 // Day-type texts of result rows without a worked pair (0..6).
 QString dayType(int gunTip);
 
+// As clock(), zero as an empty text.
+QString clockOrBlank(qint64 minutes);
+// As clock(), zero as "--:--".
+QString clockOrDashes(qint64 minutes);
+
 } // namespace ReportFormat
