@@ -97,17 +97,26 @@ TEST(LeaveTotals, MoreThanTenTypesContinueOnAnotherLine)
     EXPECT_EQ(summary.at(1), row({u"00:00", u"00:15"}));
 }
 
-TEST(LeaveTotals, NoTypeChosenIsRefused)
+TEST(LeaveTotals, NoTypeOrAnUnknownTypeIsRefused)
 {
     LeaveSite site;
+    const struct
+    {
+        QList<int> types;
+        QString message;
+    } cases[] = {{{}, QStringLiteral("En az bir izin türü seçilmelidir.")},
+                 {{1, 40}, QStringLiteral("40 numaralı izin türü tanımlı değil.")}};
     for (int kind : {12, 13}) {
-        ReportRequest request;
-        request.kind = kind;
-        try {
-            site.SummaryFixture::run(request);
-            ADD_FAILURE() << "kind " << kind << " generated";
-        } catch (const VeskError &e) {
-            EXPECT_EQ(e.message(), QStringLiteral("En az bir izin türü seçilmelidir."));
+        for (const auto &c : cases) {
+            ReportRequest request;
+            request.kind = kind;
+            request.leaveTypes = c.types;
+            try {
+                site.SummaryFixture::run(request);
+                ADD_FAILURE() << "kind " << kind << " generated";
+            } catch (const VeskError &e) {
+                EXPECT_EQ(e.message(), c.message);
+            }
         }
     }
 }

@@ -8,6 +8,8 @@ LeaveChoice::LeaveChoice(const QList<int> &types, const ReportLookups &lookups)
     for (int type : types) {
         if (m_types.contains(type))
             continue;
+        if (!lookups.hasLeaveType(type))
+            throw VeskError(QStringLiteral("%1 numaralı izin türü tanımlı değil.").arg(type));
         m_types.append(type);
         const QString name = lookups.leaveType(type).name;
         m_names.append(name.isEmpty() ? QStringLiteral(" ") : name);

@@ -12,7 +12,7 @@ class ReportLookups;
 class LeaveChoice
 {
 public:
-    // Throws VeskError when no type is chosen.
+    // Throws VeskError when no type is chosen or a type is not defined.
     LeaveChoice(const QList<int> &types, const ReportLookups &lookups);
 
     const QList<int> &types() const { return m_types; }

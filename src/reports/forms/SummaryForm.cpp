@@ -2,6 +2,7 @@
 
 #include "reports/ReportContext.h"
 #include "reports/engine/ReportDocument.h"
+#include "reports/engine/ReportFonts.h"
 #include "reports/engine/ReportFormat.h"
 #include "store/Database.h"
 
@@ -14,11 +15,11 @@ constexpr double kLabelWidth = 80;
 } // namespace
 
 SummaryForm::SummaryForm(ReportDocument &document, ReportContext &context, bool filter)
-    : m_frame(PageFrame::a4Landscape()),
+    : m_doc(document),
+      m_frame(PageFrame::a4Landscape()),
       m_bands(document, context, m_frame, 7),
       m_writer(document, m_frame, context.progress),
-      m_group(filter),
-      m_title(document.title)
+      m_group(filter)
 {
 }
 
@@ -66,16 +67,20 @@ void SummaryForm::stretch(const QString &key)
     pack();
 }
 
-int SummaryForm::headingStyle(const ColumnSet::Column &column) const
+int SummaryForm::headingStyle(const ColumnSet::Column &column)
 {
-    return column.style == m_bands.right() ? m_bands.rightBold() : m_bands.bold();
+    const int bold = column.style == m_bands.right() ? m_bands.rightBold() : m_bands.bold();
+    ReportStyle style = m_doc.style(bold);
+    while (style.pointSize > 5 && ReportFonts::textWidth(style, column.heading) > column.width)
+        style.pointSize -= 0.5;
+    return m_doc.styleId(style);
 }
 
 void SummaryForm::install(const QString &caption, QList<const ColumnSet *> headingSets)
 {
     if (headingSets.isEmpty())
         headingSets.append(&m_columns);
-    m_bands.install(m_writer, m_title, true);
+    m_bands.install(m_writer, m_doc.title, true);
     m_writer.setColumnHeader([this, caption, headingSets] {
         const double h = lineHeight();
         Band b;

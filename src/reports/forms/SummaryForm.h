@@ -81,12 +81,14 @@ public:
     void write(const QList<ReportRow> &rows);
 
 private:
-    int headingStyle(const ColumnSet::Column &column) const;
+    // Bold in the column's alignment, smaller when the heading is wider
+    // than its column.
+    int headingStyle(const ColumnSet::Column &column);
 
+    ReportDocument &m_doc;
     PageFrame m_frame;
     ReportBands m_bands;
     BandWriter m_writer;
     SelectionGroup m_group;
     ColumnSet m_columns;
-    QString m_title;
 };
