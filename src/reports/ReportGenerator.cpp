@@ -10,12 +10,16 @@
 #include "reports/engine/ReportFonts.h"
 #include "reports/forms/TFrAsciiRep.h"
 #include "reports/forms/TFrAyrintiRep.h"
-#include "reports/forms/TFrUcrAsciiRep.h"
-#include "reports/forms/TFrUcrAyrintiRep.h"
-#include "reports/forms/TFrPersRep.h"
 #include "reports/forms/TFrCalismaTablo.h"
 #include "reports/forms/TFrDevamsizRep.h"
+#include "reports/forms/TFrFzRep.h"
+#include "reports/forms/TFrFzRepOzet.h"
+#include "reports/forms/TFrHHTCalisRep.h"
+#include "reports/forms/TFrIzinTopRep.h"
+#include "reports/forms/TFrPersRep.h"
 #include "reports/forms/TFrPuKartRep.h"
+#include "reports/forms/TFrUcrAsciiRep.h"
+#include "reports/forms/TFrUcrAyrintiRep.h"
 #include "store/Database.h"
 
 QString ReportGenerator::notAvailableMessage(int kind)
@@ -63,6 +67,21 @@ GeneratedReport ReportGenerator::generate(const ReportRequest &request, Progress
         return TFrCalismaTablo::generate(context, effective);
     case 24:
         return TFrPersRep::generate(context, effective);
+    case 5:
+    case 6:
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+    case 23:
+        return TFrHHTCalisRep::generate(context, effective);
+    case 7:
+        return TFrFzRep::generate(context, effective);
+    case 13:
+        return TFrIzinTopRep::generate(context, effective);
+    case 22:
+        return TFrFzRepOzet::generate(context, effective);
     default:
         throw VeskError(notAvailableMessage(request.kind));
     }

@@ -96,23 +96,6 @@ QString dayType(int gunTip)
     return gunTip >= 0 && gunTip <= 6 ? QString::fromUtf16(names[gunTip]) : QString();
 }
 
-quint32 dayColour(int gunTip2)
-{
-    if (gunTip2 >= 16 && gunTip2 <= 31)
-        return 0xff408080;
-    if (gunTip2 >= 32 && gunTip2 <= 47)
-        return 0xff800000;
-    if (gunTip2 >= 64 && gunTip2 <= 79)
-        return 0xff000080;
-    if (gunTip2 >= 128 && gunTip2 <= 143)
-        return 0xffff0000;
-    return 0xff000000;
-}
-
-} // namespace ReportFormat
-
-namespace ReportFormat {
-
 QString correctionMark(qint64 duz)
 {
     return duz == 10 ? QStringLiteral("*") : QStringLiteral(" ");
@@ -129,6 +112,16 @@ quint32 dayColour(qint64 gunTip2)
     if (gunTip2 >= 128 && gunTip2 <= 143)
         return 0xffff0000;
     return 0xff000000;
+}
+
+QString clockOrBlank(qint64 minutes)
+{
+    return minutes == 0 ? QString() : clock(minutes);
+}
+
+QString clockOrDashes(qint64 minutes)
+{
+    return minutes == 0 ? QStringLiteral("--:--") : clock(minutes);
 }
 
 } // namespace ReportFormat

@@ -34,14 +34,6 @@ QString shortDay(int gun);
 QString dayMonth(const QDate &date);
 // Day-type texts of result rows without a worked pair (0..6).
 QString dayType(int gunTip);
-// Text colour (ARGB) of a result row by its day classification bits
-// (GunTip2): 16–31 teal, 32–47 maroon, 64–79 navy, 128–143 red, else black.
-quint32 dayColour(int gunTip2);
-
-} // namespace ReportFormat
-
-namespace ReportFormat {
-
 // The mark before a punch time: "*" for a punch entered or corrected by
 // hand (GIRDUZ/CIKDUZ 10), a blank otherwise.
 QString correctionMark(qint64 duz);
@@ -49,5 +41,10 @@ QString correctionMark(qint64 duz);
 // (GunTip2): 16–31 RGB(64,128,128), 32–47 maroon, 64–79 navy, 128–143 red,
 // anything else black.
 quint32 dayColour(qint64 gunTip2);
+
+// As clock(), zero as an empty text.
+QString clockOrBlank(qint64 minutes);
+// As clock(), zero as "--:--".
+QString clockOrDashes(qint64 minutes);
 
 } // namespace ReportFormat
