@@ -10,6 +10,11 @@
 #include "reports/engine/ReportFonts.h"
 #include "reports/forms/TFrAsciiRep.h"
 #include "reports/forms/TFrPersRep.h"
+#include "reports/forms/TFrDenkRep.h"
+#include "reports/forms/TFrImzaRep.h"
+#include "reports/forms/TFrIzinbilRep.h"
+#include "reports/forms/TFrYillikGunluk.h"
+#include "reports/forms/TFrYillikRep.h"
 #include "store/Database.h"
 
 QString ReportGenerator::notAvailableMessage(int kind)
@@ -44,6 +49,16 @@ GeneratedReport ReportGenerator::generate(const ReportRequest &request, Progress
         return TFrAsciiRep::generate(context, effective);
     case 24:
         return TFrPersRep::generate(context, effective);
+    case 14:
+        return TFrImzaRep::generate(context, effective);
+    case 16:
+        return TFrIzinbilRep::generate(context, effective);
+    case 17:
+        return TFrYillikRep::generate(context, effective);
+    case 20:
+        return TFrYillikGunluk::generate(context, effective);
+    case 21:
+        return TFrDenkRep::generate(context, effective);
     default:
         throw VeskError(notAvailableMessage(request.kind));
     }

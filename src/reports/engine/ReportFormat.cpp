@@ -96,4 +96,9 @@ QString dayType(int gunTip)
     return gunTip >= 0 && gunTip <= 6 ? QString::fromUtf16(names[gunTip]) : QString();
 }
 
+QString dateMinute(Moment m)
+{
+    return m.isEmpty() ? QString() : TurkishLocale::formatDate(m.date()) + QLatin1Char(' ') + TurkishLocale::formatTime(m);
+}
+
 } // namespace ReportFormat

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Moment.h"
 #include "common/Money.h"
 
 #include <QDate>
@@ -34,5 +35,8 @@ QString shortDay(int gun);
 QString dayMonth(const QDate &date);
 // Day-type texts of result rows without a worked pair (0..6).
 QString dayType(int gunTip);
+
+// "dd.mm.yyyy hh:nn" (seconds not shown).
+QString dateMinute(Moment m);
 
 } // namespace ReportFormat
