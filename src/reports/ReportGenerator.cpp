@@ -20,6 +20,11 @@
 #include "reports/forms/TFrPuKartRep.h"
 #include "reports/forms/TFrUcrAsciiRep.h"
 #include "reports/forms/TFrUcrAyrintiRep.h"
+#include "reports/forms/TFrDenkRep.h"
+#include "reports/forms/TFrImzaRep.h"
+#include "reports/forms/TFrIzinbilRep.h"
+#include "reports/forms/TFrYillikGunluk.h"
+#include "reports/forms/TFrYillikRep.h"
 #include "store/Database.h"
 
 QString ReportGenerator::notAvailableMessage(int kind)
@@ -82,6 +87,16 @@ GeneratedReport ReportGenerator::generate(const ReportRequest &request, Progress
         return TFrIzinTopRep::generate(context, effective);
     case 22:
         return TFrFzRepOzet::generate(context, effective);
+    case 14:
+        return TFrImzaRep::generate(context, effective);
+    case 16:
+        return TFrIzinbilRep::generate(context, effective);
+    case 17:
+        return TFrYillikRep::generate(context, effective);
+    case 20:
+        return TFrYillikGunluk::generate(context, effective);
+    case 21:
+        return TFrDenkRep::generate(context, effective);
     default:
         throw VeskError(notAvailableMessage(request.kind));
     }

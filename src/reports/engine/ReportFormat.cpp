@@ -124,4 +124,9 @@ QString clockOrDashes(qint64 minutes)
     return minutes == 0 ? QStringLiteral("--:--") : clock(minutes);
 }
 
+QString dateMinute(Moment m)
+{
+    return m.isEmpty() ? QString() : TurkishLocale::formatDate(m.date()) + QLatin1Char(' ') + TurkishLocale::formatTime(m);
+}
+
 } // namespace ReportFormat

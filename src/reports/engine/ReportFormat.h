@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Moment.h"
 #include "common/Money.h"
 
 #include <QDate>
@@ -46,5 +47,8 @@ quint32 dayColour(qint64 gunTip2);
 QString clockOrBlank(qint64 minutes);
 // As clock(), zero as "--:--".
 QString clockOrDashes(qint64 minutes);
+
+// "dd.mm.yyyy hh:nn" (seconds not shown).
+QString dateMinute(Moment m);
 
 } // namespace ReportFormat
