@@ -35,4 +35,11 @@ void post(Database &db, const PeriodTableNames &names, qint64 recordKey, const L
              SqlValue::text(leave.reason, 25)});
 }
 
+void remove(Database &db, const PeriodTableNames &names, qint64 recordKey, Moment start, Moment end)
+{
+    db.exec(QStringLiteral("DELETE FROM %1 WHERE \"KAYITNO\" = ? AND \"BAS\" = ? AND \"SON\" = ?")
+                .arg(Database::qualified(Location::Data, names.leaveRecords())),
+            {double(recordKey), SqlValue::dateTime(start), SqlValue::dateTime(end)});
+}
+
 } // namespace LeaveEntry

@@ -40,11 +40,12 @@ PersonPasses PersonPasses::load(Database &db, const PeriodTableNames &names, qin
     while (m.next())
         p.movements.append({SqlValue::toMoment(m.value(0)), SqlValue::toInt(m.value(1)), SqlValue::toInt(m.value(2)),
                             SqlValue::toInt(m.value(3))});
-    QSqlQuery l = db.exec(QStringLiteral("SELECT \"BAS\", \"SON\", \"IZIN\" FROM %1 WHERE \"KAYITNO\" = ? "
+    QSqlQuery l = db.exec(QStringLiteral("SELECT \"BAS\", \"SON\", \"IZIN\", \"NEDEN\" FROM %1 WHERE \"KAYITNO\" = ? "
                                          "ORDER BY \"BAS\", \"SON\"")
                               .arg(Database::qualified(Location::Data, names.leaveRecords())),
                           {double(recordKey)});
     while (l.next())
-        p.leaves.append({SqlValue::toMoment(l.value(0)), SqlValue::toMoment(l.value(1)), SqlValue::toInt(l.value(2))});
+        p.leaves.append({SqlValue::toMoment(l.value(0)), SqlValue::toMoment(l.value(1)), SqlValue::toInt(l.value(2)),
+                            l.value(3).toString()});
     return p;
 }

@@ -23,6 +23,7 @@ struct PersonPasses
         Moment start;
         Moment end;
         int type = 0;
+        QString reason; // "NEDEN"
     };
 
     QList<Movement> movements; // in time order

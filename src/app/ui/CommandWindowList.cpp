@@ -1,7 +1,10 @@
 #include "app/ui/CommandWindows.h"
 
+#include "app/ui/PassCommands.h"
+#include "app/ui/TFrSifre.h"
 #include "app/ui/TFrmAna.h"
 #include "definitions/ui/TFrCoklu.h"
+#include "definitions/ui/TFrmPersonel.h"
 #include "definitions/ui/TFrmTanim.h"
 #include "period/ui/TFrDevirWizard.h"
 #include "punch/ui/DeviceRecordSource.h"
@@ -20,6 +23,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include <map>
+
 namespace {
 // The device operation windows first take the terminal the pass
 // definitions window holds.
@@ -30,6 +35,43 @@ std::function<void()> releaseHeldTerminal(TFrmAna &main)
             if (auto *window = qobject_cast<TFrmTermPersonel *>(sub->widget()))
                 window->releaseHeldConnection();
     };
+}
+// The record tool bar's pass commands, carried out by the personnel window.
+class PersonnelPassCommands : public QObject, public PassCommands
+{
+public:
+    explicit PersonnelPassCommands(TFrmPersonel *window)
+        : QObject(window)
+        , m_window(window)
+    {
+    }
+    bool passCommandsEnabled() const override { return m_window->passCommandsEnabled(); }
+    void runPassCommand(Command command) override
+    {
+        using P = TFrmPersonel::PassCommand;
+        static const std::map<Command, P> commands = {{Command::Balance, P::Balance},
+                                                      {Command::ApproveOvertime, P::ApproveOvertime},
+                                                      {Command::CancelOvertime, P::CancelOvertime},
+                                                      {Command::FindFaulty, P::FindFaulty},
+                                                      {Command::FindOverlap, P::FindOverlap}};
+        m_window->runPassCommand(commands.at(command));
+    }
+
+private:
+    TFrmPersonel *m_window;
+};
+
+TFrmPersonel::PasswordAnswer askCorrectionPassword(QWidget *parent, const QString &stored)
+{
+    switch (TFrSifre::ask(parent, stored)) {
+    case TFrSifre::Answer::Matched:
+        return TFrmPersonel::PasswordAnswer::Matched;
+    case TFrSifre::Answer::Mismatched:
+        return TFrmPersonel::PasswordAnswer::Mismatched;
+    case TFrSifre::Answer::Cancelled:
+        break;
+    }
+    return TFrmPersonel::PasswordAnswer::Cancelled;
 }
 } // namespace
 
@@ -68,6 +110,18 @@ CommandWindows CommandWindows::standard()
         QObject::connect(main.mdiArea(), &QMdiArea::subWindowActivated, window, [window](QMdiSubWindow *active) {
             if (active && active->widget() == window)
                 window->pageSwitch();
+        });
+        return window;
+    });
+    windows.add(CommandId::PersonelTanimlari, InstanceRule::Single, [](TFrmAna &main, const CommandNode &) {
+        auto *window = new TFrmPersonel(main.database(), main.settings(), main.prompter(), main.clock());
+        window->setBinder({[&main, window](RecordSource *source) { main.bindRecordSource(window, source); },
+                           [&main, window](std::function<void()> find) { main.bindSearch(window, std::move(find)); },
+                           [window](const QString &stored) { return askCorrectionPassword(window, stored); }});
+        main.bindPassCommands(window, new PersonnelPassCommands(window));
+        QObject::connect(main.mdiArea(), &QMdiArea::subWindowActivated, window, [window](QMdiSubWindow *active) {
+            if (active && active->widget() == window)
+                window->bind();
         });
         return window;
     });

@@ -1,0 +1,40 @@
+#include "definitions/ui/MoneyLineEdit.h"
+
+#include "common/Money.h"
+#include "common/TurkishLocale.h"
+
+#include <QRegularExpressionValidator>
+
+MoneyLineEdit::MoneyLineEdit(QWidget *parent)
+    : QLineEdit(parent)
+{
+    setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d{0,12}([,.]\\d{0,4})?")), this));
+    setAlignment(Qt::AlignRight);
+}
+
+QString MoneyLineEdit::textOf(const QVariant &units)
+{
+    const Money m = Money::fromUnits(units.toLongLong());
+    return TurkishLocale::formatNumber(m.toDouble(), 2);
+}
+
+QVariant MoneyLineEdit::units() const
+{
+    Money m;
+    if (text().trimmed().isEmpty() || !Money::fromText(text(), &m))
+        return qlonglong(0);
+    return qlonglong(m.units());
+}
+
+void MoneyLineEdit::setUnits(const QVariant &units)
+{
+    // No thousands separator while editing, so the text reads back as typed.
+    const Money m = Money::fromUnits(units.toLongLong());
+    setText(units.isNull() ? QString() : m.toPlainText().replace(QLatin1Char('.'), QLatin1Char(',')));
+}
+
+bool MoneyLineEdit::isValidInput() const
+{
+    Money m;
+    return text().trimmed().isEmpty() || Money::fromText(text(), &m);
+}

@@ -1,0 +1,123 @@
+#include "definitions/ui/PersonRecordSource.h"
+
+#include "common/Clock.h"
+#include "common/Prompter.h"
+#include "definitions/PersonDefaults.h"
+#include "definitions/PersonDeletion.h"
+#include "store/Database.h"
+#include "store/QuotedTableModel.h"
+
+#include <QSqlError>
+#include <QSqlTableModel>
+
+namespace {
+const QString Caption = QStringLiteral("Personel");
+
+QSqlTableModel *openPersons(Database &db, const QString &table)
+{
+    auto *model = new QuotedTableModel(nullptr, db.connection());
+    model->setTable(table);
+    model->setEditStrategy(QSqlTableModel::OnManualSubmit);
+    model->setSort(model->fieldIndex(QStringLiteral("NO")), Qt::AscendingOrder);
+    model->select();
+    while (model->canFetchMore())
+        model->fetchMore();
+    return model;
+}
+} // namespace
+
+PersonRecordSource::PersonRecordSource(Database &db, const PeriodTableNames &names, Prompter &prompter,
+                                       const Clock &clock, QObject *parent)
+    : FormRecordSource(openPersons(db, names.persons()), prompter, parent)
+    , m_db(db)
+    , m_names(names)
+    , m_clock(clock)
+{
+    model()->setParent(this);
+}
+
+qint64 PersonRecordSource::currentKey() const
+{
+    return value(QStringLiteral("KAYITNO")).toLongLong();
+}
+
+QList<qint64> PersonRecordSource::keys()
+{
+    fetchAll();
+    QList<qint64> keys;
+    const int column = m_model->fieldIndex(QStringLiteral("KAYITNO"));
+    for (int row = 0; row < rowCount(); ++row)
+        keys.append(m_model->data(m_model->index(row, column)).toLongLong());
+    return keys;
+}
+
+bool PersonRecordSource::showRow(int row)
+{
+    if (row < 0 || row >= rowCount())
+        return false;
+    postIfEditing();
+    moveTo(row);
+    return true;
+}
+
+void PersonRecordSource::initNewRow(int row)
+{
+    for (const auto &[field, value] : PersonDefaults::values(m_clock.today().date()))
+        m_model->setData(m_model->index(row, m_model->fieldIndex(field)), value);
+}
+
+bool PersonRecordSource::beforePost(int row)
+{
+    const QString problem = checkControls ? checkControls() : QString();
+    if (!problem.isEmpty()) {
+        prompter().error(Caption, problem);
+        return false;
+    }
+    const QVariant no = m_model->data(m_model->index(row, m_model->fieldIndex(QStringLiteral("NO"))));
+    if (no.isNull() || no.toDouble() <= 0) {
+        prompter().error(Caption, QStringLiteral("Personel numarası girilmedi. 'No:' sahasına bir numara giriniz."));
+        return false;
+    }
+    // The persons are all loaded, so another one with the number is found here.
+    const int noColumn = m_model->fieldIndex(QStringLiteral("NO"));
+    for (int other = 0; other < rowCount(); ++other)
+        if (other != row && m_model->data(m_model->index(other, noColumn)).toDouble() == no.toDouble()) {
+            prompter().error(Caption, QStringLiteral("Bu numara başka bir personelde kayıtlı. Farklı bir 'No:' giriniz."));
+            return false;
+        }
+    // The terminals read the card identifier as a number.
+    const QString card = m_model->data(m_model->index(row, m_model->fieldIndex(QStringLiteral("ID2")))).toString().trimmed();
+    bool numeric = false;
+    const qlonglong id = card.toLongLong(&numeric);
+    m_model->setData(m_model->index(row, m_model->fieldIndex(QStringLiteral("ID"))), numeric ? QVariant(double(id)) : QVariant(0));
+    return true;
+}
+
+bool PersonRecordSource::postRefused(const QSqlError &error)
+{
+    if (!error.databaseText().contains(QStringLiteral("UNIQUE"), Qt::CaseInsensitive))
+        return false;
+    prompter().error(Caption, QStringLiteral("Bu numara başka bir personelde kayıtlı. Farklı bir 'No:' giriniz."));
+    return true;
+}
+
+void PersonRecordSource::afterPost(int)
+{
+    Q_EMIT countChanged();
+}
+
+bool PersonRecordSource::confirmDelete()
+{
+    return prompter().question(QStringLiteral("Silme"), PersonDeletion::question(), Prompter::Yes | Prompter::No,
+                               Prompter::No, Prompter::Icon::Warning)
+        == Prompter::Yes;
+}
+
+void PersonRecordSource::deleteRow(int row)
+{
+    const qint64 key = m_model->data(m_model->index(row, m_model->fieldIndex(QStringLiteral("KAYITNO")))).toLongLong();
+    PersonDeletion::remove(m_db, m_names, key);
+    m_model->select();
+    fetchAll();
+    Q_EMIT countChanged();
+}
