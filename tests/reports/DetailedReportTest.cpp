@@ -186,6 +186,21 @@ TEST(DetailedReport, PrintsEveryDayOfEveryPersonAsHandChecked)
     EXPECT_TRUE(legend);
 }
 
+TEST(DetailedReport, FilterKeepsOnlyTheSelectedPersons)
+{
+    Site site;
+    site.home.db().exec(QStringLiteral("INSERT INTO %1 (\"KAYITNO\", \"NO\", \"Secilen\") VALUES (1, 202, 'Depo')")
+                            .arg(Database::qualified(Location::Root, QStringLiteral("PerSecRp"))));
+    ReportRequest request;
+    request.kind = 0;
+    request.filter = true;
+    const GeneratedReport report = ReportGenerator(site.home.settings(), site.home.clock()).generate(request);
+    const QList<QStringList> rows = bandRows(*report.document);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.at(0).at(2), QStringLiteral(" 08:00 16:00   "));
+    EXPECT_EQ(bandRows(*report.document, BandKind::GroupHeader).at(0).at(1), QStringLiteral("A-202"));
+}
+
 TEST(DetailedReport, KeepsASpreadsheetCopyWithTheDateInColumnTwo)
 {
     Site site;

@@ -85,3 +85,11 @@ void ReportBands::install(BandWriter &writer, const QString &title, bool withDat
     writer.setPageHeader([this, title, withDates](int) { return pageHeader(title, withDates); });
     writer.setPageFooter([this](int page) { return pageFooter(page); });
 }
+
+int ReportBands::headingStyle(int base) const
+{
+    ReportStyle style = m_doc.style(base);
+    style.bold = true;
+    style.pointSize = 6;
+    return m_doc.styleId(style);
+}

@@ -32,6 +32,9 @@ public:
     void install(BandWriter &writer, const QString &title, bool withDates) const;
     // A line printed in every page footer, e.g. the meaning of "*" and "+".
     void setLegend(const QString &legend) { m_legend = legend; }
+    // The style `base` bold and one size smaller: column headings that must
+    // fit narrow columns.
+    int headingStyle(int base) const;
 
 private:
     ReportDocument &m_doc;

@@ -103,7 +103,7 @@ GeneratedReport TFrAyrintiRep::generate(ReportContext &context, const ReportRequ
         b.addLine(3);
         b.addLine(h);
         for (const ColumnSet::Column *c : columns.visibleColumns())
-            b.text(c->x, c->width, c->heading, form.headingStyle(c->style), c->key);
+            b.text(c->x, c->width, c->heading, bands.headingStyle(c->style), c->key);
         b.addLine(2);
         b.rule(left, columns.right(), 1, bands.rule());
         return b;

@@ -30,10 +30,10 @@ struct Quantity
 std::vector<Quantity> quantities()
 {
     const auto hours = [](const QString &key, const char16_t *heading, QStringList fields) {
-        return Quantity{key, QString::fromUtf16(heading), std::move(fields), false, 28};
+        return Quantity{key, QString::fromUtf16(heading), std::move(fields), false, 30};
     };
-    const auto amount = [](const QString &field, const char16_t *heading = u"") {
-        return Quantity{field, QString::fromUtf16(heading), {field}, true, 44};
+    const auto amount = [](const QString &field, const char16_t *heading = u"", double width = 43) {
+        return Quantity{field, QString::fromUtf16(heading), {field}, true, width};
     };
     const auto s = [](const char *text) { return QString::fromLatin1(text); };
     return {
@@ -55,7 +55,7 @@ std::vector<Quantity> quantities()
         amount(s("IzinUcr")),
         amount(s("Kazanc"), u"Kazanç"),
         amount(s("Kesinti"), u"Kesinti"),
-        amount(s("OdenecekUcr"), u"Hakedilen Ücret"),
+        amount(s("OdenecekUcr"), u"Hakedilen Ücret", 60),
     };
 }
 
@@ -84,15 +84,16 @@ GeneratedReport TFrUcrAsciiRep::generate(ReportContext &context, const ReportReq
 
     const std::vector<Quantity> qs = quantities();
     ColumnSet columns;
-    columns.add({QStringLiteral("SICILNO"), QStringLiteral("Sicil"), 50, bands.plain(),
+    columns.add({QStringLiteral("SICILNO"), QStringLiteral("Sicil"), 42, bands.plain(),
                  [](const ReportRow &r) { return ReportFormat::textOrBlank(r.text(QStringLiteral("PersonSicilNo"))); },
                  true, 0});
-    columns.add({QStringLiteral("AdSoyad"), QStringLiteral("Personel"), 100, bands.plain(),
+    columns.add({QStringLiteral("AdSoyad"), QStringLiteral("Personel"), 72, bands.plain(),
                  [](const ReportRow &r) { return ReportFormat::textOrBlank(r.text(QStringLiteral("AdSoyad"))); }, true, 0});
     for (const Quantity &q : qs)
         columns.add({q.key, q.heading, q.width, bands.right(), [q](const ReportRow &r) { return cell(value(r, q), q); },
                      true, 0});
-    columns.pack(left, 2);
+    columns.pack(left, 1.4);
+
 
     // Sums in 64 bits: a site's minutes and ten-thousandths outgrow 32.
     std::vector<qint64> sums(qs.size(), 0);
@@ -111,7 +112,7 @@ GeneratedReport TFrUcrAsciiRep::generate(ReportContext &context, const ReportReq
             // An hour heading also covers the amount beside it.
             const bool pair = i >= 2 && !qs.at(size_t(i - 2)).money;
             const double width = pair ? all.at(i + 1).x + all.at(i + 1).width - c.x : c.width;
-            b.text(c.x, width, c.heading, pair ? bands.centreBold() : (i < 2 ? bands.bold() : bands.rightBold()), c.key);
+            b.text(c.x, width, c.heading, bands.headingStyle(pair ? bands.centre() : (i < 2 ? bands.plain() : bands.right())), c.key);
         }
         b.addLine(2);
         b.rule(left, columns.right(), 1, bands.rule());
@@ -132,7 +133,9 @@ GeneratedReport TFrUcrAsciiRep::generate(ReportContext &context, const ReportReq
         b.text(left, 70, QStringLiteral("Toplamlar :"), bands.bold(), QStringLiteral("SICILNO"));
         for (size_t i = 0; i < qs.size(); ++i) {
             const ColumnSet::Column *c = columns.find(qs[i].key);
-            b.text(c->x - 6, c->width + 6, cell(sums[i], qs[i]), bands.rightBold(), c->key);
+            // Hour sums may reach into the gap on their left; amounts stay in their column.
+            const double reach = qs[i].money ? 0 : 4;
+            b.text(c->x - reach, c->width + reach, cell(sums[i], qs[i]), bands.right(), c->key);
         }
         b.addLine(h);
         b.text(left, 70, QStringLiteral("Toplam Saat :"), bands.bold(), QStringLiteral("SICILNO"));

@@ -115,7 +115,7 @@ GeneratedReport TFrUcrAyrintiRep::generate(ReportContext &context, const ReportR
                 const bool spans = c->key != QStringLiteral("CikisDate") && c->key != QStringLiteral("Gun1")
                     && c->key != QStringLiteral("GirCikDurum") && next;
                 const double width = spans ? next->x + next->width - c->x : c->width;
-                b.text(c->x, width, c->heading, form.headingStyle(spans ? bands.centre() : bands.plain()), c->key);
+                b.text(c->x, width, c->heading, bands.headingStyle(spans ? bands.centre() : bands.plain()), c->key);
             }
             b.addLine(2);
             b.rule(left, columns.right(), 1, bands.rule());

@@ -129,14 +129,6 @@ int TimesheetPersonForm::rowStyle(int base, const ReportRow &row)
     return id;
 }
 
-int TimesheetPersonForm::headingStyle(int base)
-{
-    ReportStyle style = m_doc.style(base);
-    style.bold = true;
-    style.pointSize = 6;
-    return m_doc.styleId(style);
-}
-
 const ReportRow &TimesheetPersonForm::totals(const ReportRow &row) const
 {
     const auto it = m_totals.constFind(personNo(row));

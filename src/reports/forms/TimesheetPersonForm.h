@@ -47,8 +47,6 @@ public:
     bool startsDay(const ReportRow &row);
     // The style `base` in the text colour of the row's GunTip2.
     int rowStyle(int base, const ReportRow &row);
-    // The style `base` bold and one size smaller, for column headings.
-    int headingStyle(int base);
     // The person's period totals (an empty row when he has none).
     const ReportRow &totals(const ReportRow &row) const;
 
