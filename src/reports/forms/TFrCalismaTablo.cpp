@@ -132,8 +132,11 @@ GeneratedReport TFrCalismaTablo::generate(ReportContext &context, const ReportRe
     writer.setDetail([&](const ReportRow &person) {
         Band b;
         b.addLine(h);
-        b.text(left, sicilWidth, ReportFormat::textOrBlank(person.text(QStringLiteral("PersonSicilNo"))), bands.plain(),
-               QStringLiteral("Sicil"));
+        // The registry number as the person table has it now, else as the run wrote it.
+        QString sicilNo = person.text(QStringLiteral("PersonSicilNo"));
+        if (sicilNo.isEmpty())
+            sicilNo = person.text(QStringLiteral("SICILNO"));
+        b.text(left, sicilWidth, ReportFormat::textOrBlank(sicilNo), bands.plain(), QStringLiteral("Sicil"));
         b.text(left + sicilWidth + gap, nameWidth, ReportFormat::textOrBlank(person.text(QStringLiteral("AdSoyad"))),
                bands.plain(), QStringLiteral("Personel"));
         if (span <= 0)
