@@ -116,6 +116,9 @@ int runReport(const QStringList &arguments, CliIo &io)
         return CliExit::BadArguments;
     if (kind->dates == ReportKind::Dates::Day || kind->dates == ReportKind::Dates::DayWithTime)
         request.to = request.from;
+    // No start time given: the form's own default (08:00 for the not-yet-in list).
+    if (kind->dates == ReportKind::Dates::DayWithTime && !parser.isSet(QStringLiteral("from-time")))
+        request.fromTime = QTime();
     if (parser.isSet(QStringLiteral("overtime"))) {
         QList<int> classes;
         if (!readNumbers(parser.value(QStringLiteral("overtime")), 1, 5, &classes) || classes.isEmpty()) {

@@ -6,6 +6,7 @@
 #include "reports/engine/BandWriter.h"
 #include "reports/engine/ReportFormat.h"
 #include "reports/forms/ColouredStyles.h"
+#include "reports/forms/FormParts.h"
 #include "reports/forms/PeriodShifts.h"
 #include "reports/forms/ReportBands.h"
 #include "store/Database.h"
@@ -121,8 +122,7 @@ GeneratedReport TFrCalismaTablo::generate(ReportContext &context, const ReportRe
                 b.text(dayX(i), dayWidth, text, style, dayKey(i));
             }
         }
-        b.addLine(2);
-        b.rule(left, frame.body().right(), 1, bands.rule());
+        FormParts::closingRule(b, bands, frame);
         return b;
     });
 
@@ -132,8 +132,11 @@ GeneratedReport TFrCalismaTablo::generate(ReportContext &context, const ReportRe
     writer.setDetail([&](const ReportRow &person) {
         Band b;
         b.addLine(h);
-        b.text(left, sicilWidth, ReportFormat::textOrBlank(person.text(QStringLiteral("PersonSicilNo"))), bands.plain(),
-               QStringLiteral("Sicil"));
+        // The registry number as the person table has it now, else as the run wrote it.
+        QString sicilNo = person.text(QStringLiteral("PersonSicilNo"));
+        if (sicilNo.isEmpty())
+            sicilNo = person.text(QStringLiteral("SICILNO"));
+        b.text(left, sicilWidth, ReportFormat::textOrBlank(sicilNo), bands.plain(), QStringLiteral("Sicil"));
         b.text(left + sicilWidth + gap, nameWidth, ReportFormat::textOrBlank(person.text(QStringLiteral("AdSoyad"))),
                bands.plain(), QStringLiteral("Personel"));
         if (span <= 0)
@@ -164,10 +167,6 @@ GeneratedReport TFrCalismaTablo::generate(ReportContext &context, const ReportRe
         return b;
     });
 
-    QSqlQuery q = context.db.exec(PeriodReportQuery::totals(context.settings.tableNames, request.filter));
-    const auto index = ReportRow::indexOf(q);
-    while (q.next())
-        writer.addRow(ReportRow::fromQuery(q, index));
-    writer.finish();
+    FormParts::writeAll(writer, context.db, PeriodReportQuery::totals(context.settings.tableNames, request.filter));
     return result;
 }

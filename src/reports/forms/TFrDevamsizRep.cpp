@@ -8,6 +8,7 @@
 #include "reports/engine/ColumnSet.h"
 #include "reports/engine/ReportCancelled.h"
 #include "reports/engine/ReportFormat.h"
+#include "reports/forms/FormParts.h"
 #include "reports/forms/PeriodShifts.h"
 #include "reports/forms/ReportBands.h"
 #include "store/Database.h"
@@ -105,16 +106,14 @@ GeneratedReport TFrDevamsizRep::build(ReportContext &context, int kind, const So
                TurkishLocale::formatDate(source.limit) + QLatin1Char(' ') + TurkishLocale::formatTime(source.limit),
                bands.bold());
         columns.headingLine(b, h, bands.bold());
-        b.addLine(2);
-        b.rule(left, frame.body().right(), 1, bands.rule());
+        FormParts::closingRule(b, bands, frame);
         return b;
     });
     writer.setBeforeDetail([&](const ReportRow &) { ++persons; });
     writer.setDetail([&](const ReportRow &row) { return columns.rowBand(row, h); });
     writer.setSummary([&] {
         Band b;
-        b.addLine(2);
-        b.rule(left, frame.body().right(), 1, bands.rule());
+        FormParts::closingRule(b, bands, frame);
         b.addLine(h);
         b.text(left, 80, QStringLiteral("Personel Sayısı :"), bands.bold());
         b.text(left + 82, 60, QString::number(persons), bands.bold());

@@ -9,6 +9,7 @@
 #include "reports/engine/ReportCancelled.h"
 #include "reports/engine/ReportFormat.h"
 #include "reports/forms/ColouredStyles.h"
+#include "reports/forms/FormParts.h"
 #include "reports/forms/ReportBands.h"
 #include "store/Database.h"
 #include "store/SqlValue.h"
@@ -154,13 +155,7 @@ GeneratedReport TFrPuKartRep::build(ReportContext &context, const QString &daily
 
     BandWriter writer(doc, frame, context.progress);
     bands.install(writer, doc.title, true);
-    writer.setColumnHeader([&] {
-        Band b;
-        columns.headingLine(b, h, bands.bold());
-        b.addLine(2);
-        b.rule(left, frame.body().right(), 1, bands.rule());
-        return b;
-    });
+    writer.setColumnHeader([&] { return FormParts::headings(columns, bands, frame, h); });
     writer.setBeforeDetail([&](const ReportRow &row) {
         const QString person = row.text(QStringLiteral("Sicil"));
         const QDate day = SqlValue::toMoment(row.value(QStringLiteral("BasTarih"))).date();
@@ -184,8 +179,7 @@ GeneratedReport TFrPuKartRep::build(ReportContext &context, const QString &daily
     });
     writer.setSummary([&] {
         Band b;
-        b.addLine(2);
-        b.rule(left, frame.body().right(), 1, bands.rule());
+        FormParts::closingRule(b, bands, frame);
         b.addLine(h);
         b.text(left, 60, QStringLiteral("Toplamlar:"), bands.bold());
         const std::pair<const char16_t *, qint64> parts[] = {
@@ -207,10 +201,6 @@ GeneratedReport TFrPuKartRep::build(ReportContext &context, const QString &daily
                    .arg(Database::qualified(Location::Root, QStringLiteral("PerSec")));
     else
         sql += QStringLiteral("ORDER BY s.\"KayitNo\"");
-    QSqlQuery q = context.db.exec(sql);
-    const auto index = ReportRow::indexOf(q);
-    while (q.next())
-        writer.addRow(ReportRow::fromQuery(q, index));
-    writer.finish();
+    FormParts::writeAll(writer, context.db, sql);
     return result;
 }
