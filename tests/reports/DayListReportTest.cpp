@@ -153,6 +153,13 @@ TEST(DayListReportFilter, GroupsBySelectionWithFootersAndTotals)
                     row({u"Personel sayısı :", u"1", u"Toplam:", u"3", u"01:15"})}));
     EXPECT_EQ(bandRows(*report.document, BandKind::Summary),
               Rows{row({u"Genel Toplam: ", u"2", u"Toplam:", u"4", u"11:15"})});
+
+    // Day counts in the footers too.
+    request.kind = 11;
+    const GeneratedReport absent = site.run(request);
+    EXPECT_EQ(bandRows(*absent.document, BandKind::GroupFooter),
+              (Rows{row({u"Personel sayısı :", u"1", u"Toplam:", u"2"}), row({u"Personel sayısı :", u"1", u"Toplam:", u"1"})}));
+    EXPECT_EQ(bandRows(*absent.document, BandKind::Summary), Rows{row({u"Genel Toplam: ", u"2", u"Toplam Gün", u"3"})});
 }
 
 TEST(DayListReportDates, ALongListWrapsWithoutLosingADay)
