@@ -8,21 +8,11 @@ namespace {
 
 using Rows = QList<QStringList>;
 
-QStringList row(std::initializer_list<const char16_t *> cells)
-{
-    QStringList out;
-    for (const char16_t *c : cells)
-        out << QString::fromUtf16(c);
-    return out;
-}
-
 struct LeaveSite : SummaryFixture
 {
     LeaveSite()
     {
-        addPerson(101, QStringLiteral("Çağrı"), QStringLiteral("Işık"), QStringLiteral("S-101"));
-        addPerson(102, QStringLiteral("Gülşen"), QStringLiteral("Öztürk"), QStringLiteral("ŞĞ102"));
-        addPerson(103, QStringLiteral("Ümit"), QStringLiteral("Ak"), QStringLiteral("U-103"));
+        addThreePersons();
         addLeaveType(1, QStringLiteral("Yıllık İzin"));
         addLeaveType(2, QStringLiteral("Mazeret"));
         addLeaveType(3, QStringLiteral("Rapor"));
@@ -54,12 +44,12 @@ TEST(LeaveTotals, SumsEachPersonsMinutesByType)
     LeaveSite site;
     const GeneratedReport report = site.run({1, 2});
     EXPECT_EQ(bandRows(*report.document, BandKind::ColumnHeader),
-              Rows{row({u"Sicil", u"Ad Soyad", u"Yıllık İzin", u"Mazeret"})});
+              Rows{cells({u"Sicil", u"Ad Soyad", u"Yıllık İzin", u"Mazeret"})});
     // 480 + 30 of type 1 and 60 of type 2; the type 3 day is not chosen.
     EXPECT_EQ(bandRows(*report.document),
-              (Rows{row({u"S-101", u"Çağrı Işık", u"08:30", u"01:00"}), row({u"ŞĞ102", u"Gülşen Öztürk", u"", u"00:45"})}));
+              (Rows{cells({u"S-101", u"Çağrı Işık", u"08:30", u"01:00"}), cells({u"ŞĞ102", u"Gülşen Öztürk", u"", u"00:45"})}));
     EXPECT_EQ(bandRows(*report.document, BandKind::Summary),
-              Rows{row({u"Personel sayısı", u"2", u"Toplam :", u"08:30", u"01:45"})});
+              Rows{cells({u"Personel sayısı", u"2", u"Toplam :", u"08:30", u"01:45"})});
 }
 
 TEST(LeaveTotals, ColumnsFollowTheOrderChosen)
@@ -67,9 +57,9 @@ TEST(LeaveTotals, ColumnsFollowTheOrderChosen)
     LeaveSite site;
     const GeneratedReport report = site.run({3, 1});
     EXPECT_EQ(bandRows(*report.document),
-              (Rows{row({u"S-101", u"Çağrı Işık", u"01:40", u"08:30"})}));
+              (Rows{cells({u"S-101", u"Çağrı Işık", u"01:40", u"08:30"})}));
     EXPECT_EQ(bandRows(*report.document, BandKind::Summary),
-              Rows{row({u"Personel sayısı", u"1", u"Toplam :", u"01:40", u"08:30"})});
+              Rows{cells({u"Personel sayısı", u"1", u"Toplam :", u"01:40", u"08:30"})});
 }
 
 TEST(LeaveTotals, MoreThanTenTypesContinueOnAnotherLine)
@@ -84,17 +74,17 @@ TEST(LeaveTotals, MoreThanTenTypesContinueOnAnotherLine)
     EXPECT_EQ(heading.at(0).size(), 12); // two person columns and ten types
     EXPECT_EQ(heading.at(0).at(2), QStringLiteral("Yıllık İzin"));
     EXPECT_EQ(heading.at(0).last(), QStringLiteral("Tür 10"));
-    EXPECT_EQ(heading.at(1), row({u"", u"Tür 11", u"Tür 12"}));
+    EXPECT_EQ(heading.at(1), cells({u"", u"Tür 11", u"Tür 12"}));
     const Rows detail = bandRows(*report.document);
     ASSERT_EQ(detail.size(), 4); // two lines per person
-    EXPECT_EQ(detail.at(0).mid(0, 5), row({u"S-101", u"Çağrı Işık", u"08:30", u"01:00", u"01:40"}));
-    EXPECT_EQ(detail.at(1), row({u"", u"", u""}));
-    EXPECT_EQ(detail.at(2).mid(0, 4), row({u"ŞĞ102", u"Gülşen Öztürk", u"", u"00:45"}));
-    EXPECT_EQ(detail.at(3), row({u"", u"", u"00:15"}));
+    EXPECT_EQ(detail.at(0).mid(0, 5), cells({u"S-101", u"Çağrı Işık", u"08:30", u"01:00", u"01:40"}));
+    EXPECT_EQ(detail.at(1), cells({u"", u"", u""}));
+    EXPECT_EQ(detail.at(2).mid(0, 4), cells({u"ŞĞ102", u"Gülşen Öztürk", u"", u"00:45"}));
+    EXPECT_EQ(detail.at(3), cells({u"", u"", u"00:15"}));
     const Rows summary = bandRows(*report.document, BandKind::Summary);
     ASSERT_EQ(summary.size(), 2);
-    EXPECT_EQ(summary.at(0).mid(0, 6), row({u"Personel sayısı", u"2", u"Toplam :", u"08:30", u"01:45", u"01:40"}));
-    EXPECT_EQ(summary.at(1), row({u"00:00", u"00:15"}));
+    EXPECT_EQ(summary.at(0).mid(0, 6), cells({u"Personel sayısı", u"2", u"Toplam :", u"08:30", u"01:45", u"01:40"}));
+    EXPECT_EQ(summary.at(1), cells({u"00:00", u"00:15"}));
 }
 
 TEST(LeaveTotals, NoTypeOrAnUnknownTypeIsRefused)

@@ -9,31 +9,11 @@ namespace {
 
 using Rows = QList<QStringList>;
 
-QStringList row(std::initializer_list<const char16_t *> cells)
-{
-    QStringList out;
-    for (const char16_t *c : cells)
-        out << QString::fromUtf16(c);
-    return out;
-}
-
-QVariantMap fields(std::initializer_list<std::pair<const char *, QVariant>> list)
-{
-    QVariantMap map;
-    for (const auto &[key, value] : list)
-        map.insert(QString::fromLatin1(key), value);
-    return map;
-}
-
 struct OvertimeSite : SummaryFixture
 {
     OvertimeSite()
     {
-        addDepartment(1, QStringLiteral("Üretim"));
-        addDepartment(2, QStringLiteral("Depo"));
-        addPerson(101, QStringLiteral("Çağrı"), QStringLiteral("Işık"), QStringLiteral("S-101"), 1);
-        addPerson(102, QStringLiteral("Gülşen"), QStringLiteral("Öztürk"), QStringLiteral("ŞĞ102"), 2);
-        addPerson(103, QStringLiteral("Ümit"), QStringLiteral("Ak"), QStringLiteral("U-103"), 1);
+        addThreePersons();
         addDay(101, QStringLiteral("2026-03-02"), fields({{"Cikis", QStringLiteral("2026-03-02 19:00:00")}, {"Cal", 600}, {"Fazla1", 120}}));
         addDay(101, QStringLiteral("2026-03-07"), fields({{"Cal", 300}, {"Fazla2", 300}}));
         addDay(101, QStringLiteral("2026-03-08"), fields({{"Cal", 240}, {"Fazla4", 60}, {"Fazla5", 180}}));
@@ -61,17 +41,17 @@ TEST(OvertimeDetail, NamesThePersonOnItsFirstRowAndCountsItOnce)
     OvertimeSite site;
     const GeneratedReport report = site.run(7, kAll);
     EXPECT_EQ(bandRows(*report.document, BandKind::ColumnHeader),
-              (Rows{row({u"Hafta içi  ,Haftasonu ,Resmi Tatil  ,Akdi Tatil  ,Dini  Bayram "}),
-                    row({u"Sicil", u"Ad Soyad", u"Departman", u"Giriş / Çıkış", u"Süre", u"Haftaiçi", u"H.sonu",
+              (Rows{cells({u"Hafta içi  ,Haftasonu ,Resmi Tatil  ,Akdi Tatil  ,Dini  Bayram "}),
+                    cells({u"Sicil", u"Ad Soyad", u"Departman", u"Giriş / Çıkış", u"Süre", u"Haftaiçi", u"H.sonu",
                          u"Resmi", u"Dini", u"Akdi"})}));
     EXPECT_EQ(bandRows(*report.document),
-              (Rows{row({u"S-101", u"Çağrı Işık", u"Üretim", u"02.03 08:00->02.03 19:00", u"10:00", u"02:00", u"", u"", u"", u""}),
-                    row({u"", u"", u"Üretim", u"07.03 08:00->07.03 17:00", u"05:00", u"", u"05:00", u"", u"", u""}),
-                    row({u"", u"", u"Üretim", u"08.03 08:00->08.03 17:00", u"04:00", u"", u"", u"", u"03:00", u"01:00"}),
-                    row({u"ŞĞ102", u"Gülşen Öztürk", u"Depo", u"03.03 08:00->03.03 17:00", u"09:00", u"00:30", u"",
+              (Rows{cells({u"S-101", u"Çağrı Işık", u"Üretim", u"02.03 08:00->02.03 19:00", u"10:00", u"02:00", u"", u"", u"", u""}),
+                    cells({u"", u"", u"Üretim", u"07.03 08:00->07.03 17:00", u"05:00", u"", u"05:00", u"", u"", u""}),
+                    cells({u"", u"", u"Üretim", u"08.03 08:00->08.03 17:00", u"04:00", u"", u"", u"", u"03:00", u"01:00"}),
+                    cells({u"ŞĞ102", u"Gülşen Öztürk", u"Depo", u"03.03 08:00->03.03 17:00", u"09:00", u"00:30", u"",
                          u"01:30", u"", u""})}));
     EXPECT_EQ(bandRows(*report.document, BandKind::Summary),
-              Rows{row({u"Toplam Personel : ", u"2", u"Genel Toplam :", u"02:30", u"05:00", u"01:30", u"03:00", u"01:00"})});
+              Rows{cells({u"Toplam Personel : ", u"2", u"Genel Toplam :", u"02:30", u"05:00", u"01:30", u"03:00", u"01:00"})});
 }
 
 TEST(OvertimeDetail, GroupTotalsStandUnderTheirClasses)
@@ -82,8 +62,8 @@ TEST(OvertimeDetail, GroupTotalsStandUnderTheirClasses)
     const GeneratedReport report = site.run(7, kAll, true);
     const Rows footers = bandRows(*report.document, BandKind::GroupFooter);
     // Class 5 (180) under "Dini", class 4 (60) under "Akdi".
-    EXPECT_EQ(footers, (Rows{row({u"Personel sayısı :", u"1", u"Toplam :", u"02:00", u"05:00", u"00:00", u"03:00", u"01:00"}),
-                             row({u"Personel sayısı :", u"1", u"Toplam :", u"00:30", u"00:00", u"01:30", u"00:00", u"00:00"})}));
+    EXPECT_EQ(footers, (Rows{cells({u"Personel sayısı :", u"1", u"Toplam :", u"02:00", u"05:00", u"00:00", u"03:00", u"01:00"}),
+                             cells({u"Personel sayısı :", u"1", u"Toplam :", u"00:30", u"00:00", u"01:30", u"00:00", u"00:00"})}));
     for (const LogicalRows::Row &r : LogicalRows::collect(*report.document)) {
         if (r.band != BandKind::GroupFooter || r.cells.size() < 8)
             continue;
@@ -100,7 +80,7 @@ TEST(OvertimeDetail, OnlyTheChosenClassSelectsRows)
     const GeneratedReport report = site.run(7, {false, false, false, false, true});
     EXPECT_EQ(bandRows(*report.document, BandKind::ColumnHeader).value(0), QStringList{QStringLiteral("Dini  Bayram ")});
     EXPECT_EQ(bandRows(*report.document),
-              Rows{row({u"S-101", u"Çağrı Işık", u"Üretim", u"08.03 08:00->08.03 17:00", u"04:00", u"", u"", u"", u"03:00", u"01:00"})});
+              Rows{cells({u"S-101", u"Çağrı Işık", u"Üretim", u"08.03 08:00->08.03 17:00", u"04:00", u"", u"", u"", u"03:00", u"01:00"})});
 }
 
 TEST(OvertimeReports, NoClassChosenIsRefused)
@@ -158,21 +138,21 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // Only "Resmi Tatil": one class column and the total right after it.
         TotalsCase{{false, false, true, false, false},
-                   row({u"Sicil", u"Ad Soyad", u"Departman", u"Resmi", u"Toplam"}),
-                   {row({u"ŞĞ102", u"Gülşen Öztürk", u"Depo", u"01:30", u"01:30"})},
-                   row({u"Toplam Personel :", u"1", u"Genel Toplam :", u"01:30", u"01:30"})},
+                   cells({u"Sicil", u"Ad Soyad", u"Departman", u"Resmi", u"Toplam"}),
+                   {cells({u"ŞĞ102", u"Gülşen Öztürk", u"Depo", u"01:30", u"01:30"})},
+                   cells({u"Toplam Personel :", u"1", u"Genel Toplam :", u"01:30", u"01:30"})},
         TotalsCase{kAll,
-                   row({u"Sicil", u"Ad Soyad", u"Departman", u"Haftaiçi", u"H.sonu", u"Resmi", u"Akdi", u"Dini", u"Toplam"}),
-                   {row({u"S-101", u"Çağrı Işık", u"Üretim", u"02:00", u"05:00", u"--:--", u"01:00", u"03:00", u"11:00"}),
-                    row({u"ŞĞ102", u"Gülşen Öztürk", u"Depo", u"00:30", u"--:--", u"01:30", u"--:--", u"--:--", u"02:00"})},
-                   row({u"Toplam Personel :", u"2", u"Genel Toplam :", u"02:30", u"05:00", u"01:30", u"01:00", u"03:00",
+                   cells({u"Sicil", u"Ad Soyad", u"Departman", u"Haftaiçi", u"H.sonu", u"Resmi", u"Akdi", u"Dini", u"Toplam"}),
+                   {cells({u"S-101", u"Çağrı Işık", u"Üretim", u"02:00", u"05:00", u"--:--", u"01:00", u"03:00", u"11:00"}),
+                    cells({u"ŞĞ102", u"Gülşen Öztürk", u"Depo", u"00:30", u"--:--", u"01:30", u"--:--", u"--:--", u"02:00"})},
+                   cells({u"Toplam Personel :", u"2", u"Genel Toplam :", u"02:30", u"05:00", u"01:30", u"01:00", u"03:00",
                         u"13:00"})},
         // The total sums only the chosen classes.
         TotalsCase{{true, false, false, false, true},
-                   row({u"Sicil", u"Ad Soyad", u"Departman", u"Haftaiçi", u"Dini", u"Toplam"}),
-                   {row({u"S-101", u"Çağrı Işık", u"Üretim", u"02:00", u"03:00", u"05:00"}),
-                    row({u"ŞĞ102", u"Gülşen Öztürk", u"Depo", u"00:30", u"--:--", u"00:30"})},
-                   row({u"Toplam Personel :", u"2", u"Genel Toplam :", u"02:30", u"03:00", u"05:30"})}));
+                   cells({u"Sicil", u"Ad Soyad", u"Departman", u"Haftaiçi", u"Dini", u"Toplam"}),
+                   {cells({u"S-101", u"Çağrı Işık", u"Üretim", u"02:00", u"03:00", u"05:00"}),
+                    cells({u"ŞĞ102", u"Gülşen Öztürk", u"Depo", u"00:30", u"--:--", u"00:30"})},
+                   cells({u"Toplam Personel :", u"2", u"Genel Toplam :", u"02:30", u"03:00", u"05:30"})}));
 
 TEST(OvertimeTotalsFilter, GroupsWithFooters)
 {
@@ -180,9 +160,9 @@ TEST(OvertimeTotalsFilter, GroupsWithFooters)
     site.select(102, QStringLiteral("A Grubu"));
     site.select(101, QStringLiteral("A Grubu"));
     const GeneratedReport report = site.run(22, {false, false, true, false, false}, true);
-    EXPECT_EQ(bandRows(*report.document), Rows{row({u"ŞĞ102", u"Gülşen Öztürk", u"A Grubu", u"01:30", u"01:30"})});
+    EXPECT_EQ(bandRows(*report.document), Rows{cells({u"ŞĞ102", u"Gülşen Öztürk", u"A Grubu", u"01:30", u"01:30"})});
     EXPECT_EQ(bandRows(*report.document, BandKind::GroupFooter),
-              Rows{row({u"Personel sayısı :", u"1", u"Toplam :", u"01:30", u"01:30"})});
+              Rows{cells({u"Personel sayısı :", u"1", u"Toplam :", u"01:30", u"01:30"})});
 }
 
 } // namespace

@@ -21,6 +21,31 @@ void insert(Database &db, Location location, const QString &table, const QVarian
 }
 } // namespace
 
+QStringList cells(std::initializer_list<const char16_t *> texts)
+{
+    QStringList out;
+    for (const char16_t *t : texts)
+        out << QString::fromUtf16(t);
+    return out;
+}
+
+QVariantMap fields(std::initializer_list<std::pair<const char *, QVariant>> values)
+{
+    QVariantMap map;
+    for (const auto &[key, value] : values)
+        map.insert(QString::fromLatin1(key), value);
+    return map;
+}
+
+void SummaryFixture::addThreePersons()
+{
+    addDepartment(1, QStringLiteral("Üretim"));
+    addDepartment(2, QStringLiteral("Depo"));
+    addPerson(101, QStringLiteral("Çağrı"), QStringLiteral("Işık"), QStringLiteral("S-101"), 1);
+    addPerson(102, QStringLiteral("Gülşen"), QStringLiteral("Öztürk"), QStringLiteral("ŞĞ102"), 2);
+    addPerson(103, QStringLiteral("Ümit"), QStringLiteral("Ak"), QStringLiteral("U-103"), 1);
+}
+
 void SummaryFixture::addDepartment(int no, const QString &name)
 {
     insert(home.db(), Location::Data, QStringLiteral("Departman"), {{QStringLiteral("No"), no}, {QStringLiteral("Ad"), name}});

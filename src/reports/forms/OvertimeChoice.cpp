@@ -1,6 +1,8 @@
 #include "reports/forms/OvertimeChoice.h"
 
 #include "common/VeskError.h"
+#include "reports/forms/SummaryQuery.h"
+#include "settings/PeriodTableNames.h"
 
 #include <QStringList>
 
@@ -19,6 +21,16 @@ QString OvertimeChoice::condition(const QString &prefix) const
         if (chosen(c))
             parts << QStringLiteral("s.\"%1%2\">0").arg(prefix).arg(c);
     return QLatin1Char('(') + parts.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+}
+
+QString OvertimeChoice::dataSet(const PeriodTableNames &names, bool filter, bool daily) const
+{
+    // A person's days in time order.
+    const QString thenBy = daily ? QStringLiteral(", s.\"Giris\"") : QString();
+    return SummaryQuery::build(names, filter, daily ? names.dailyResults() : names.totalResults(), QStringLiteral("s.*"),
+                               condition(daily ? QStringLiteral("Fazla") : QStringLiteral("Fz")),
+                               (filter ? QStringLiteral("s.\"KayitNo\"") : QStringLiteral("sp.\"SICILNO\", s.\"AdSoyad\""))
+                                   + thenBy);
 }
 
 QString OvertimeChoice::caption() const

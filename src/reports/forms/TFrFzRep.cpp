@@ -7,7 +7,6 @@
 #include "reports/engine/ReportFormat.h"
 #include "reports/forms/OvertimeChoice.h"
 #include "reports/forms/SummaryForm.h"
-#include "reports/forms/SummaryQuery.h"
 #include "store/Database.h"
 
 #include <QSqlQuery>
@@ -39,11 +38,8 @@ GeneratedReport TFrFzRep::generate(ReportContext &context, const ReportRequest &
     GeneratedReport result = GeneratedReport::forKind(7);
     ReportDocument &doc = *result.document;
 
-    const PeriodTableNames &names = context.settings.tableNames;
-    const QList<ReportRow> rows = SummaryForm::readAll(context.db, SummaryQuery::build(
-        names, request.filter, names.dailyResults(), QStringLiteral("s.*"), choice.condition(QStringLiteral("Fazla")),
-        request.filter ? QStringLiteral("s.\"KayitNo\", s.\"Giris\"")
-                       : QStringLiteral("sp.\"SICILNO\", s.\"AdSoyad\", s.\"Giris\"")));
+    const QList<ReportRow> rows =
+        SummaryForm::readAll(context.db, choice.dataSet(context.settings.tableNames, request.filter, true));
 
     SummaryForm form(doc, context, request.filter);
     bool firstLine = true;

@@ -6,7 +6,6 @@
 #include "reports/engine/ReportFormat.h"
 #include "reports/forms/OvertimeChoice.h"
 #include "reports/forms/SummaryForm.h"
-#include "reports/forms/SummaryQuery.h"
 #include "store/Database.h"
 
 #include <QSqlQuery>
@@ -31,10 +30,8 @@ GeneratedReport TFrFzRepOzet::generate(ReportContext &context, const ReportReque
     GeneratedReport result = GeneratedReport::forKind(22);
     ReportDocument &doc = *result.document;
 
-    const PeriodTableNames &names = context.settings.tableNames;
-    const QList<ReportRow> rows = SummaryForm::readAll(context.db, SummaryQuery::build(
-        names, request.filter, names.totalResults(), QStringLiteral("s.*"), choice.condition(QStringLiteral("Fz")),
-        request.filter ? QStringLiteral("s.\"KayitNo\"") : QStringLiteral("sp.\"SICILNO\", s.\"AdSoyad\"")));
+    const QList<ReportRow> rows =
+        SummaryForm::readAll(context.db, choice.dataSet(context.settings.tableNames, request.filter, false));
 
     // The sum of the chosen classes of a row.
     const auto rowTotal = [&choice](const ReportRow &row) {
