@@ -66,9 +66,10 @@ LeavePanel::LeavePanel(Database &db, const PeriodTableNames &names, Prompter &pr
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->verticalHeader()->hide();
     m_grid->horizontalHeader()->setStretchLastSection(true);
+    m_grid->setWordWrap(false);
     m_grid->setColumnWidth(0, 115);
     m_grid->setColumnWidth(1, 115);
-    m_grid->setColumnWidth(2, 110);
+    m_grid->setColumnWidth(2, 90);
     m_type->setObjectName(QStringLiteral("CmbIzin"));
     m_reason->setObjectName(QStringLiteral("EdtNeden"));
     m_reason->setMaxLength(25);

@@ -439,13 +439,25 @@ private Q_SLOTS:
         f.home.db().exec(QStringLiteral("INSERT INTO %1 (\"No\", \"Gun\", \"Tip\", \"Grup\") VALUES (1, '2024-03-08', 2, 0), "
                                         "(1, '2024-03-10', 3, 0), (1, '2024-03-12', 1, 1)")
                              .arg(table(f.home, QStringLiteral("Takgun"))));
-        f.home.db().exec(QStringLiteral("UPDATE %1 SET \"CALISMA\" = 1, \"MESAI1\" = 1, \"Aylik\" = 300000000")
+        f.home.db().exec(QStringLiteral("INSERT INTO %1 (\"No\", \"Ad\", \"Tip\") VALUES (1, 'Yıllık İzin', 5)")
+                             .arg(table(f.home, QStringLiteral("Izin"))));
+        f.home.db().exec(QStringLiteral("INSERT INTO %1 (\"No\", \"Ad\", \"BirGunSaat\") VALUES (1, 'Genel', '07:30:00')")
+                             .arg(table(f.home, QStringLiteral("Ayarlar"))));
+        f.home.db().exec(QStringLiteral("UPDATE %1 SET \"CALISMA\" = 1, \"MESAI1\" = 1, \"AYAR\" = 1, \"Aylik\" = 300000000")
                              .arg(table(f.home, f.home.settings().tableNames.persons())));
         addMovement(f.home, f.first, at(5, 8, 5), 1);
         addMovement(f.home, f.first, at(5, 19, 0), 1);
         addLeave(f.home, f.first, at(6, 8, 0), at(6, 12, 0));
+        f.home.db().exec(QStringLiteral("INSERT INTO %1 (\"KAYITNO\", \"TARIH\", \"TUTAR\", \"TUR\", \"ACIKLAMA\") "
+                                        "VALUES (?, '2024-03-10', 12500000, 10, 'Mart primi'), "
+                                        "(?, '2024-03-12', 2500000, 20, 'Avans')")
+                             .arg(table(f.home, QStringLiteral("Ekucret"))),
+                         {double(f.first), double(f.second)});
         f.open();
         f.window->persons()->refresh();
+        // 30.000,00 a month over days of 7:30.
+        QVERIFY(f.window->personPage()->dailyWage()->text().startsWith(QStringLiteral("1.000,00 ")));
+        QVERIFY(f.window->personPage()->hourlyWage()->text().startsWith(QStringLiteral("133,33 ")));
         for (int page : {int(TFrmPersonel::General), int(TFrmPersonel::Passes), int(TFrmPersonel::Earnings)}) {
             f.window->pages()->setCurrentIndex(page);
             const QImage picture = f.window->grab().toImage();
