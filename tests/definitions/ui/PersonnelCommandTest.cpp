@@ -54,6 +54,8 @@ private Q_SLOTS:
         QVERIFY(approve->isEnabled());
         approve->trigger();
         QCOMPARE(db.scalar(QStringLiteral("SELECT sum(\"ONAY\") FROM \"Kayitlar\"")).toInt(), 2);
+        if (qEnvironmentVariableIsSet("VESK_SHOT_DIR"))
+            main.grab().save(qEnvironmentVariable("VESK_SHOT_DIR") + QStringLiteral("/personel-main.png"));
 
         QVERIFY(main.closeAllChildWindows());
         QTRY_COMPARE(main.openWindowOf({CommandId::PersonelTanimlari}), nullptr);
