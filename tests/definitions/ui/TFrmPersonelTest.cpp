@@ -365,6 +365,20 @@ private Q_SLOTS:
         QCOMPARE(leaveCount(f.home, f.first), 1);
         QCOMPARE(leaves->grid()->model()->index(0, 2).data().toString(), QStringLiteral("Yıllık İzin"));
 
+        // A correction that would end before it starts keeps the stored leave.
+        leaves->selectLeave(0);
+        leaves->editCurrent();
+        QCOMPARE(leaves->typeBox()->code().toInt(), 1);
+        leaves->endEdit()->setText(QStringLiteral("04.03.2024 07:00"));
+        QVERIFY(!leaves->post());
+        QVERIFY(f.lastText().contains(QStringLiteral("sonra olmalı")));
+        QCOMPARE(leaveCount(f.home, f.first), 1);
+        leaves->endEdit()->setText(QStringLiteral("04.03.2024 09:00"));
+        QVERIFY(leaves->post());
+        QCOMPARE(leaveCount(f.home, f.first), 1);
+        QCOMPARE(leaves->grid()->model()->index(0, 1).data().toString(), QStringLiteral("04.03.2024 09:00"));
+        QCOMPARE(leaves->grid()->model()->index(0, 3).data().toString(), QStringLiteral("Geç geldi"));
+
         f.prompter.queueAnswer(Prompter::Yes);
         leaves->selectLeave(0);
         leaves->removeCurrent();
