@@ -35,6 +35,18 @@ void post(Database &db, const PeriodTableNames &names, qint64 recordKey, const L
              SqlValue::text(leave.reason, 25)});
 }
 
+void replace(Database &db, const PeriodTableNames &names, qint64 recordKey, Moment oldStart, Moment oldEnd,
+             const Leave &leave)
+{
+    const QString problem = error(leave);
+    if (!problem.isEmpty())
+        throw VeskError(problem);
+    Transaction t(db);
+    remove(db, names, recordKey, oldStart, oldEnd);
+    post(db, names, recordKey, leave);
+    t.commit();
+}
+
 void remove(Database &db, const PeriodTableNames &names, qint64 recordKey, Moment start, Moment end)
 {
     db.exec(QStringLiteral("DELETE FROM %1 WHERE \"KAYITNO\" = ? AND \"BAS\" = ? AND \"SON\" = ?")

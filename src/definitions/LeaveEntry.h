@@ -24,6 +24,10 @@ QString error(const Leave &leave);
 // Throws VeskError with that message, or the table's refusal (the same
 // leave already stored); nothing is written then.
 void post(Database &db, const PeriodTableNames &names, qint64 recordKey, const Leave &leave);
+// Replaces the leave stored with `oldStart`–`oldEnd` by `leave`, both in one
+// transaction: a refused leave leaves the old one as it was.
+void replace(Database &db, const PeriodTableNames &names, qint64 recordKey, Moment oldStart, Moment oldEnd,
+             const Leave &leave);
 // Deletes the person's leave with that start and end.
 void remove(Database &db, const PeriodTableNames &names, qint64 recordKey, Moment start, Moment end);
 

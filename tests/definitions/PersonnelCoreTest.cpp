@@ -290,3 +290,22 @@ TEST(LeaveEntryTest, ALeaveWithoutTypeIsNotStored)
     EXPECT_EQ(count(home, QStringLiteral("SELECT count(*) FROM \"Izinler\" WHERE \"IZIN\" = 2")), 1);
     EXPECT_THROW(LeaveEntry::post(home.db(), home.settings().tableNames, key, dragged), VeskError);
 }
+
+TEST(LeaveEntryTest, ARefusedCorrectionKeepsTheStoredLeave)
+{
+    TempHome home;
+    const qint64 key = addPerson(home, 1);
+    const PeriodTableNames &names = home.settings().tableNames;
+    LeaveEntry::post(home.db(), names, key, {at(4, 8, 0), at(4, 12, 0), 1, QStringLiteral("A")});
+    LeaveEntry::post(home.db(), names, key, {at(5, 8, 0), at(5, 12, 0), 1, QStringLiteral("B")});
+    // Moving the first onto the second is refused and undone as a whole.
+    EXPECT_THROW(LeaveEntry::replace(home.db(), names, key, at(4, 8, 0), at(4, 12, 0),
+                                     {at(5, 8, 0), at(5, 12, 0), 2, QStringLiteral("A")}),
+                 VeskError);
+    EXPECT_EQ(count(home, QStringLiteral("SELECT count(*) FROM \"Izinler\" WHERE \"NEDEN\" = 'A'")), 1);
+    LeaveEntry::replace(home.db(), names, key, at(4, 8, 0), at(4, 12, 0), {at(4, 9, 0), at(4, 12, 0), 2, QStringLiteral("A")});
+    EXPECT_EQ(count(home, QStringLiteral("SELECT count(*) FROM \"Izinler\" WHERE \"IZIN\" = 2 AND \"NEDEN\" = 'A'")), 1);
+    EXPECT_EQ(count(home, QStringLiteral("SELECT count(*) FROM \"Izinler\"")), 2);
+    LeaveEntry::remove(home.db(), names, key, at(5, 8, 0), at(5, 12, 0));
+    EXPECT_EQ(count(home, QStringLiteral("SELECT count(*) FROM \"Izinler\"")), 1);
+}

@@ -66,9 +66,10 @@ LeavePanel::LeavePanel(Database &db, const PeriodTableNames &names, Prompter &pr
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->verticalHeader()->hide();
     m_grid->horizontalHeader()->setStretchLastSection(true);
+    m_grid->setWordWrap(false);
     m_grid->setColumnWidth(0, 115);
     m_grid->setColumnWidth(1, 115);
-    m_grid->setColumnWidth(2, 110);
+    m_grid->setColumnWidth(2, 90);
     m_type->setObjectName(QStringLiteral("CmbIzin"));
     m_reason->setObjectName(QStringLiteral("EdtNeden"));
     m_reason->setMaxLength(25);
@@ -93,6 +94,7 @@ LeavePanel::LeavePanel(Database &db, const PeriodTableNames &names, Prompter &pr
 
     connect(m_save, &QPushButton::clicked, this, &LeavePanel::post);
     connect(m_discard, &QPushButton::clicked, this, &LeavePanel::cancel);
+    connect(m_grid, &QAbstractItemView::doubleClicked, this, &LeavePanel::editCurrent);
     auto *remove = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete), m_grid);
     remove->setContext(Qt::WidgetShortcut);
     connect(remove, &QShortcut::activated, this, &LeavePanel::removeCurrent);
@@ -138,8 +140,20 @@ void LeavePanel::selectLeave(int leave)
     }
 }
 
+void LeavePanel::editCurrent()
+{
+    const int leave = currentLeave();
+    if (leave < 0 || leave >= m_leaves.size())
+        return;
+    startLeave(m_leaves[leave].start, m_leaves[leave].end);
+    m_type->setCode(m_leaves[leave].type);
+    m_reason->setText(m_leaves[leave].reason);
+    m_editing = leave;
+}
+
 void LeavePanel::startLeave(Moment start, Moment end)
 {
+    m_editing = -1;
     m_start->setText(timeText(start));
     m_end->setText(timeText(end));
     m_type->setCode(0);
@@ -160,7 +174,10 @@ bool LeavePanel::post()
         if (!start || !end)
             throw VeskError(problem);
         leave = {*start, *end, m_type->code().toInt(), m_reason->text()};
-        LeaveEntry::post(m_db, m_names, m_key, leave);
+        if (m_editing >= 0 && m_editing < m_leaves.size())
+            LeaveEntry::replace(m_db, m_names, m_key, m_leaves[m_editing].start, m_leaves[m_editing].end, leave);
+        else
+            LeaveEntry::post(m_db, m_names, m_key, leave);
     } catch (const VeskError &e) {
         m_prompter.error(QStringLiteral("İzin Bilgileri"), e.message());
         return false;
@@ -181,6 +198,8 @@ void LeavePanel::cancel()
 void LeavePanel::showEntry(bool visible)
 {
     m_entering = visible;
+    if (!visible)
+        m_editing = -1;
     m_entry->setVisible(visible);
 }
 

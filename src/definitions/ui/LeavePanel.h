@@ -40,7 +40,9 @@ public:
     bool isEntering() const { return m_entering; }
     // Starts a new leave with the span filled in (empty moments: typed).
     void startLeave(Moment start, Moment end);
-    // Stores the new leave; false (the leave stays in entry) when refused.
+    // Opens the selected leave for correction.
+    void editCurrent();
+    // Stores the new or corrected leave; false (the leave stays in entry) when refused.
     bool post();
     void cancel();
     // Asks, then deletes the selected leave.
@@ -69,4 +71,6 @@ private:
     QList<PersonPasses::Leave> m_leaves;
     QHash<int, QString> m_typeNames;
     bool m_entering = false;
+    // The leave being corrected, -1 for a new one.
+    int m_editing = -1;
 };

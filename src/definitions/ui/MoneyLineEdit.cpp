@@ -30,7 +30,11 @@ void MoneyLineEdit::setUnits(const QVariant &units)
 {
     // No thousands separator while editing, so the text reads back as typed.
     const Money m = Money::fromUnits(units.toLongLong());
-    setText(units.isNull() ? QString() : m.toPlainText().replace(QLatin1Char('.'), QLatin1Char(',')));
+    QString text = m.toPlainText().replace(QLatin1Char('.'), QLatin1Char(','));
+    // Two decimals unless the amount has more.
+    if (text.endsWith(QStringLiteral("00")))
+        text.chop(2);
+    setText(units.isNull() ? QString() : text);
 }
 
 bool MoneyLineEdit::isValidInput() const

@@ -20,7 +20,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QSplitter>
 #include <QVBoxLayout>
 
 namespace {
@@ -77,21 +76,17 @@ PassPage::PassPage(Database &db, const PeriodTableNames &names, Prompter &prompt
     movementLayout->addWidget(m_grid, 1);
     movementLayout->addWidget(m_editor);
 
-    auto *right = new QWidget(this);
-    auto *rightLayout = new QVBoxLayout(right);
-    rightLayout->setContentsMargins(0, 0, 0, 0);
-    rightLayout->addWidget(m_leaves, 1);
-    rightLayout->addWidget(m_strip);
-
-    auto *split = new QSplitter(Qt::Horizontal, this);
-    split->addWidget(movements);
-    split->addWidget(right);
-    split->setStretchFactor(0, 3);
-    split->setStretchFactor(1, 2);
+    // The pair grid keeps its width; the leave grid takes the rest and the
+    // calendar month runs under both.
+    m_grid->setMinimumWidth(480);
+    auto *middle = new QHBoxLayout;
+    middle->addWidget(movements);
+    middle->addWidget(m_leaves, 1);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(head);
-    layout->addWidget(split, 1);
+    layout->addLayout(middle, 1);
+    layout->addWidget(m_strip);
 
     auto *menu = new QMenu(m_grid);
     QAction *add = menu->addAction(QStringLiteral("Kayıt Ekle"), this, &PassPage::insertMovement);

@@ -178,6 +178,7 @@ PersonPage::PersonPage(Database &db, const PeriodTableNames &names, Prompter &pr
     right->addWidget(m_hourly, rightCount + 2, 1);
     for (QLabel *figure : {m_daily, m_hourly})
         figure->setFrameShape(QFrame::StyledPanel);
+    right->setRowStretch(rightCount + 3, 1);
     for (auto *box : findChildren<CodeComboBox *>())
         box->setMinimumWidth(170);
     m_settings = qobject_cast<CodeComboBox *>(control(QStringLiteral("AYAR")));

@@ -112,9 +112,9 @@ private Q_SLOTS:
         QVERIFY(tree->itemFor({CommandId::Report, 23})->isHidden());
         QVERIFY(!tree->itemFor({CommandId::SimdiYedekAl}));
 
-        // Commands whose windows are not here yet are shown, disabled.
-        QVERIFY(!window.commandAction({CommandId::PersonelTanimlari})->isEnabled());
-        QVERIFY(!(tree->itemFor({CommandId::PersonelTanimlari})->flags() & Qt::ItemIsEnabled));
+        // Every command now has its window.
+        QVERIFY(window.commandAction({CommandId::PersonelTanimlari})->isEnabled());
+        QVERIFY(tree->itemFor({CommandId::PersonelTanimlari})->flags() & Qt::ItemIsEnabled);
         // Every report kind opens the preparation window, which says when a
         // kind's form is not there yet.
         QVERIFY(window.commandAction({CommandId::Report, 0})->isEnabled());

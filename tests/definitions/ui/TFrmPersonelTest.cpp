@@ -14,6 +14,7 @@
 #include "definitions/ui/PersonRecordSource.h"
 #include "definitions/ui/TFrmPersonel.h"
 #include "common/ui/CodeComboBox.h"
+#include "common/ui/YearPlanView.h"
 #include "store/SqlValue.h"
 #include "store/Database.h"
 #include "support/TempHome.h"
@@ -365,6 +366,20 @@ private Q_SLOTS:
         QCOMPARE(leaveCount(f.home, f.first), 1);
         QCOMPARE(leaves->grid()->model()->index(0, 2).data().toString(), QStringLiteral("Yıllık İzin"));
 
+        // A correction that would end before it starts keeps the stored leave.
+        leaves->selectLeave(0);
+        leaves->editCurrent();
+        QCOMPARE(leaves->typeBox()->code().toInt(), 1);
+        leaves->endEdit()->setText(QStringLiteral("04.03.2024 07:00"));
+        QVERIFY(!leaves->post());
+        QVERIFY(f.lastText().contains(QStringLiteral("sonra olmalı")));
+        QCOMPARE(leaveCount(f.home, f.first), 1);
+        leaves->endEdit()->setText(QStringLiteral("04.03.2024 09:00"));
+        QVERIFY(leaves->post());
+        QCOMPARE(leaveCount(f.home, f.first), 1);
+        QCOMPARE(leaves->grid()->model()->index(0, 1).data().toString(), QStringLiteral("04.03.2024 09:00"));
+        QCOMPARE(leaves->grid()->model()->index(0, 3).data().toString(), QStringLiteral("Geç geldi"));
+
         f.prompter.queueAnswer(Prompter::Yes);
         leaves->selectLeave(0);
         leaves->removeCurrent();
@@ -439,13 +454,43 @@ private Q_SLOTS:
         f.home.db().exec(QStringLiteral("INSERT INTO %1 (\"No\", \"Gun\", \"Tip\", \"Grup\") VALUES (1, '2024-03-08', 2, 0), "
                                         "(1, '2024-03-10', 3, 0), (1, '2024-03-12', 1, 1)")
                              .arg(table(f.home, QStringLiteral("Takgun"))));
-        f.home.db().exec(QStringLiteral("UPDATE %1 SET \"CALISMA\" = 1, \"MESAI1\" = 1, \"Aylik\" = 300000000")
-                             .arg(table(f.home, f.home.settings().tableNames.persons())));
+        f.home.db().exec(QStringLiteral("INSERT INTO %1 (\"No\", \"Ad\", \"Tip\") VALUES (1, 'Yıllık İzin', 5)")
+                             .arg(table(f.home, QStringLiteral("Izin"))));
+        f.home.db().exec(QStringLiteral("INSERT INTO %1 (\"No\", \"Ad\", \"BirGunSaat\") VALUES (1, 'Genel', '07:30:00')")
+                             .arg(table(f.home, QStringLiteral("Ayarlar"))));
+        f.home.db().exec(QStringLiteral("UPDATE %1 SET \"CALISMA\" = 1, \"MESAI1\" = 1, \"AYAR\" = 1, \"Aylik\" = 300000000 WHERE \"KAYITNO\" = ?")
+                             .arg(table(f.home, f.home.settings().tableNames.persons())),
+                         {double(f.first)});
         addMovement(f.home, f.first, at(5, 8, 5), 1);
         addMovement(f.home, f.first, at(5, 19, 0), 1);
         addLeave(f.home, f.first, at(6, 8, 0), at(6, 12, 0));
+        f.home.db().exec(QStringLiteral("INSERT INTO %1 (\"KAYITNO\", \"TARIH\", \"TUTAR\", \"TUR\", \"ACIKLAMA\") "
+                                        "VALUES (?, '2024-03-10', 12500000, 10, 'Mart primi'), "
+                                        "(?, '2024-03-12', 2500000, 20, 'Avans')")
+                             .arg(table(f.home, QStringLiteral("Ekucret"))),
+                         {double(f.first), double(f.second)});
         f.open();
         f.window->persons()->refresh();
+        // 30.000,00 a month over days of 7:30.
+        QVERIFY(f.window->personPage()->dailyWage()->text().startsWith(QStringLiteral("1.000,00 ")));
+        QVERIFY(f.window->personPage()->hourlyWage()->text().startsWith(QStringLiteral("133,33 ")));
+        f.window->pages()->setCurrentIndex(TFrmPersonel::Passes);
+        CalendarStrip *strip = f.window->passPage()->strip();
+        QCOMPARE(strip->month(), 3);
+        QVERIFY(strip->planner()->isEnabled());
+        QCOMPARE(strip->planner()->colourOf(QDate(2024, 3, 8)), CalendarStrip::contractualColour());
+        QCOMPARE(strip->planner()->colourOf(QDate(2024, 3, 10)), CalendarStrip::restDayColour());
+        QCOMPARE(strip->planner()->hintOf(QDate(2024, 3, 12)),
+                 QStringLiteral("12.03.2024\r\n Çalışma Günü: Gruptan Al\r\n Çalışma Grubu: Gündüz"));
+        strip->step(-3);
+        QCOMPARE(strip->year(), 2023);
+        QCOMPARE(strip->month(), 12);
+        strip->step(3);
+        // The second person has no calendar: the strip greys out.
+        f.window->persons()->next();
+        QVERIFY(!strip->planner()->isEnabled());
+        f.window->persons()->first();
+        f.window->pages()->setCurrentIndex(TFrmPersonel::General);
         for (int page : {int(TFrmPersonel::General), int(TFrmPersonel::Passes), int(TFrmPersonel::Earnings)}) {
             f.window->pages()->setCurrentIndex(page);
             const QImage picture = f.window->grab().toImage();
