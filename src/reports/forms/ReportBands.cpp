@@ -6,6 +6,8 @@
 #include "reports/engine/ReportDocument.h"
 #include "reports/engine/ReportFonts.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int Left = 0x0001 | 0x0080;
 constexpr int Right = 0x0002 | 0x0080;
@@ -48,7 +50,8 @@ Band ReportBands::pageHeader(const QString &title, bool withDates) const
     b.text(body.left(), body.width() / 3, m_context.companyName, m_bold, {}, 0, m_lineHeight);
     b.text(body.left() + body.width() / 4, body.width() / 2, title, m_title);
     if (withDates) {
-        const double w = 110;
+        // Dates with a time ("dd.mm.yyyy hh:nn") need a wider field.
+        const double w = std::max(m_context.fromText.size(), m_context.toText.size()) > 10 ? 150 : 110;
         b.text(body.right() - w, 55, QStringLiteral("Başlangıç :"), m_plain, {}, 0, m_lineHeight);
         b.text(body.right() - w + 55, w - 55, m_context.fromText, m_bold, {}, 0, m_lineHeight);
         b.text(body.right() - w, 55, QStringLiteral("Bitiş :"), m_plain, {}, m_lineHeight, m_lineHeight);
