@@ -3,6 +3,7 @@
 #include "common/TurkishLocale.h"
 #include "reports/ReportContext.h"
 #include "reports/engine/BandWriter.h"
+#include "reports/engine/ColumnSet.h"
 #include "reports/engine/ReportDocument.h"
 #include "reports/engine/ReportFonts.h"
 
@@ -87,4 +88,13 @@ void ReportBands::install(BandWriter &writer, const QString &title, bool withDat
 {
     writer.setPageHeader([this, title, withDates](int) { return pageHeader(title, withDates); });
     writer.setPageFooter([this](int page) { return pageFooter(page); });
+}
+
+Band ReportBands::columnHeader(const ColumnSet &columns, int style) const
+{
+    Band b;
+    columns.headingLine(b, m_lineHeight, style);
+    b.addLine(2);
+    b.rule(m_frame.body().left(), m_frame.body().right(), 1, m_rule);
+    return b;
 }

@@ -134,9 +134,7 @@ GeneratedReport TFrYillikGunluk::generate(ReportContext &context, const ReportRe
     };
     const auto moment = [](const char *field) {
         const QString key = QString::fromLatin1(field);
-        return [key](const ReportRow &r) {
-            return ReportFormat::textOrBlank(ReportFormat::dateMinute(SqlValue::toMoment(r.value(key))));
-        };
+        return [key](const ReportRow &r) { return ReportRange::cell(r, key); };
     };
     columns.add({QStringLiteral("SN"), QStringLiteral("S.N."), 18, bands.right(),
                  [&serial](const ReportRow &) { return QString::number(serial); }, true, 0});

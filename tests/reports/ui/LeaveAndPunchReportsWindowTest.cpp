@@ -16,16 +16,7 @@
 namespace {
 QList<QStringList> bandRows(const ReportDocument &doc, BandKind band = BandKind::Detail)
 {
-    QList<QStringList> out;
-    for (const LogicalRows::Row &row : LogicalRows::collect(doc)) {
-        if (row.band != band)
-            continue;
-        QStringList cells;
-        for (const LogicalRows::Cell &c : row.cells)
-            cells << c.text;
-        out << cells;
-    }
-    return out;
+    return LogicalRows::texts(doc, band);
 }
 
 template<typename T> T *child(QWidget &w, const char *name)
