@@ -86,3 +86,28 @@ detailed_report_section() {
     "$build/bench_report_detailed" 1000
 }
 detailed_report_section
+
+# --- Punch, leave and balance reports ----------------------------------------
+# 1,000 persons, three computed and saved months: the entry-exit list of a
+# month, the annual-leave and balancing balances over the saved months and
+# the daily leave list, each through `vesk-cli report` (its own timing line).
+balance_report_section() {
+    echo "== Giriş-çıkış, izin ve denkleştirme raporları (1.000 kişi, 3 kayıtlı ay) =="
+    local home="$scratch/balance-reports"
+    "$build/vesk-cli" demo --home "$home" --persons 1000 --from 2025-01-01 --to 2025-03-31 >/dev/null
+    for range in "2025-01-01 2025-01-31 1" "2025-02-01 2025-02-28 2" "2025-03-01 2025-03-31 3"; do
+        set -- $range
+        "$build/vesk-cli" compute --home "$home" --from "$1" --to "$2" >/dev/null
+        "$build/vesk-cli" save-period --home "$home" --year 2025 --month "$3" --overwrite >/dev/null 2>&1
+    done
+    echo -n "  Giriş - Çıkış (bir ay): "
+    "$build/vesk-cli" report --home "$home" --kind 14 --format pdf --out "$scratch/k14.pdf" --from 2025-03-01 --to 2025-03-31
+    echo -n "  Yıllık İzinler: "
+    "$build/vesk-cli" report --home "$home" --kind 17 --format pdf --out "$scratch/k17.pdf" --from 2025-03-31
+    echo -n "  Denkleştirme (üç ay): "
+    "$build/vesk-cli" report --home "$home" --kind 21 --format pdf --out "$scratch/k21.pdf" --from 2025-01-01 --to 2025-03-31
+    echo -n "  Günlük İzin: "
+    "$build/vesk-cli" report --home "$home" --kind 20 --format pdf --out "$scratch/k20.pdf" --from 2025-02-14
+    rm -rf "$home"
+}
+balance_report_section

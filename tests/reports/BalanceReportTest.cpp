@@ -177,6 +177,23 @@ TEST(Balancing, SumsOverTheSavedMonthsEachDayOnce)
     EXPECT_NE(colourOf(doc, QStringLiteral("1333:20"), BandKind::Detail), Red);
 }
 
+TEST(Balancing, AnUnreadableSavedMonthEndsWithTheEnginesMessage)
+{
+    SavedMonths site;
+    site.person(1, 101, u"Ali", u"A1", day(2020, 1, 1), 0, 1);
+    site.home.db().exec(QStringLiteral("CREATE TABLE \"main\".\"Sc202502\" (\"Sicil\" INTEGER)"));
+    ReportRequest r;
+    r.kind = 21;
+    r.from = QDate(2025, 2, 1);
+    r.to = QDate(2025, 2, 28);
+    try {
+        generate(site.home, r);
+        FAIL() << "generated over a broken saved month";
+    } catch (const VeskError &e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("BasTarih"))) << e.message().toStdString();
+    }
+}
+
 TEST(Balancing, FilterTakesTheSelectedPersons)
 {
     SavedMonths site;

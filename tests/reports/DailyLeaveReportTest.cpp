@@ -31,7 +31,9 @@ struct LeaveDay
                        {6, 5, u"Fikret"}, {7, 3, u"Gül"}, {8, 2, u"Hakan"}, {9, 4, u"İpek"}};
         for (const auto &p : persons) {
             addPerson(db, {p.kayitNo, 100 + p.kayitNo, p.name, u"Er", u"", p.department});
-            db.exec(QStringLiteral("UPDATE \"Personel\" SET \"ALTDEPARTMAN\" = 1 WHERE \"KAYITNO\" = ?"), {p.kayitNo});
+            // İpek has no sub-department: still listed.
+            db.exec(QStringLiteral("UPDATE \"Personel\" SET \"ALTDEPARTMAN\" = ? WHERE \"KAYITNO\" = ?"),
+                    {p.kayitNo == 9 ? 0 : 1, p.kayitNo});
         }
         leave(1, at(2025, 2, 27, 8), at(2025, 3, 3, 8), 3, QStringLiteral("grip"));
         leave(2, at(2025, 2, 28, 8), at(2025, 2, 28, 18), 1, QStringLiteral("taşınma"));   // 10 hours
@@ -60,9 +62,10 @@ struct LeaveDay
     }
 };
 
-QStringList line(int serial, const char16_t *name, const char *from, const char *to, int total, int left, const char16_t *why)
+QStringList line(int serial, const char16_t *name, const char *from, const char *to, int total, int left, const char16_t *why,
+                 const QString &unit = QStringLiteral("Operatör"))
 {
-    return {QString::number(serial), QStringLiteral("Operatör"), QString::fromUtf16(name) + QStringLiteral(" Er"),
+    return {QString::number(serial), unit, QString::fromUtf16(name) + QStringLiteral(" Er"),
             QString::fromLatin1(from), QString::fromLatin1(to), QString::number(total), QString::number(left),
             QString::fromUtf16(why)};
 }
@@ -78,7 +81,7 @@ TEST(DailyLeaveList, GroupsSerialsAndAShortLeaveAsOneDay)
                   line(1, u"Ali", "27.02.2025 08:00", "03.03.2025 08:00", 4, 3, u"grip"),
                   line(2, u"Banu", "28.02.2025 08:00", "28.02.2025 18:00", 1, 0, u"taşınma"),
                   line(1, u"Cem", "28.02.2025 08:00", "28.02.2025 16:00", 1, 0, u"doktor"),
-                  line(1, u"İpek", "28.02.2025 00:00", "02.03.2025 00:00", 2, 2, u"kontrol"),
+                  line(1, u"İpek", "28.02.2025 00:00", "02.03.2025 00:00", 2, 2, u"kontrol", QStringLiteral(" ")),
                   line(1, u"Fikret", "28.02.2025 00:00", "01.03.2025 00:00", 1, 1, u"düğün"),
                   line(1, u"Hakan", "28.02.2025 08:00", "28.02.2025 18:00", 1, 0, u"yarım"),
                   line(2, u"Deniz", "24.02.2025 00:00", "07.03.2025 00:00", 11, 7, u"tatil"),
@@ -101,21 +104,22 @@ TEST(DailyLeaveList, SummaryKeepsEveryDepartment)
     QStringList summary;
     for (const QStringList &row : bandRows(*report.document, BandKind::Summary))
         summary << row.join(QLatin1Char('|'));
-    // Leaves of 10 hours or more covering the day, departments by name.
+    // Leaves of 10 hours or more covering the day, departments by name in
+    // Turkish order; the fifth one and "Toplam" on a second block.
     EXPECT_EQ(summary, (QStringList{
                            QStringLiteral("GÜNLÜK İZİNLİ PERSONEL ÖZET TABLO"),
-                           QStringLiteral("Bakım|Depo|Kalite|Üretim"),
+                           QStringLiteral("Bakım|Depo|İdari|Kalite"),
                            QStringLiteral("Yıllık İzinli :|1|1|0|0"),
-                           QStringLiteral("Vizite:|0|0|0|0"),
-                           QStringLiteral("Raporlu:|0|0|0|1"),
-                           QStringLiteral("Gelmeyen (izinli):|0|0|1|1"),
-                           QStringLiteral("Toplam İzinli Personel:|1|1|1|2"),
-                           QStringLiteral("İdari|Toplam"),
+                           QStringLiteral("Vizite:|0|0|1|0"),
+                           QStringLiteral("Raporlu:|0|0|0|0"),
+                           QStringLiteral("Gelmeyen (izinli):|0|0|0|1"),
+                           QStringLiteral("Toplam İzinli Personel:|1|1|1|1"),
+                           QStringLiteral("Üretim|Toplam"),
                            QStringLiteral("Yıllık İzinli :|0|2"),
-                           QStringLiteral("Vizite:|1|1"),
-                           QStringLiteral("Raporlu:|0|1"),
-                           QStringLiteral("Gelmeyen (izinli):|0|2"),
-                           QStringLiteral("Toplam İzinli Personel:|1|6"),
+                           QStringLiteral("Vizite:|0|1"),
+                           QStringLiteral("Raporlu:|1|1"),
+                           QStringLiteral("Gelmeyen (izinli):|1|2"),
+                           QStringLiteral("Toplam İzinli Personel:|2|6"),
                        }));
 }
 

@@ -4,14 +4,5 @@
 
 QList<QStringList> bandRows(const ReportDocument &doc, BandKind band)
 {
-    QList<QStringList> out;
-    for (const LogicalRows::Row &row : LogicalRows::collect(doc)) {
-        if (row.band != band)
-            continue;
-        QStringList cells;
-        for (const LogicalRows::Cell &c : row.cells)
-            cells << c.text;
-        out << cells;
-    }
-    return out;
+    return LogicalRows::texts(doc, band);
 }

@@ -3,8 +3,11 @@
 #include "common/TurkishLocale.h"
 #include "reports/ReportContext.h"
 #include "reports/engine/BandWriter.h"
+#include "reports/engine/ColumnSet.h"
 #include "reports/engine/ReportDocument.h"
 #include "reports/engine/ReportFonts.h"
+
+#include <algorithm>
 
 namespace {
 constexpr int Left = 0x0001 | 0x0080;
@@ -48,7 +51,8 @@ Band ReportBands::pageHeader(const QString &title, bool withDates) const
     b.text(body.left(), body.width() / 3, m_context.companyName, m_bold, {}, 0, m_lineHeight);
     b.text(body.left() + body.width() / 4, body.width() / 2, title, m_title);
     if (withDates) {
-        const double w = 110;
+        // Dates with a time ("dd.mm.yyyy hh:nn") need a wider field.
+        const double w = std::max(m_context.fromText.size(), m_context.toText.size()) > 10 ? 150 : 110;
         b.text(body.right() - w, 55, QStringLiteral("Başlangıç :"), m_plain, {}, 0, m_lineHeight);
         b.text(body.right() - w + 55, w - 55, m_context.fromText, m_bold, {}, 0, m_lineHeight);
         b.text(body.right() - w, 55, QStringLiteral("Bitiş :"), m_plain, {}, m_lineHeight, m_lineHeight);
@@ -92,4 +96,13 @@ int ReportBands::headingStyle(int base) const
     style.bold = true;
     style.pointSize = 6;
     return m_doc.styleId(style);
+}
+
+Band ReportBands::columnHeader(const ColumnSet &columns, int style) const
+{
+    Band b;
+    columns.headingLine(b, m_lineHeight, style);
+    b.addLine(2);
+    b.rule(m_frame.body().left(), m_frame.body().right(), 1, m_rule);
+    return b;
 }

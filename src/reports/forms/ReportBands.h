@@ -4,6 +4,7 @@
 #include "reports/engine/PageFrame.h"
 
 class BandWriter;
+class ColumnSet;
 class ReportDocument;
 struct ReportContext;
 
@@ -30,6 +31,9 @@ public:
     Band pageFooter(int page) const;
     // Sets both on a writer.
     void install(BandWriter &writer, const QString &title, bool withDates) const;
+    // The column header of a tabular form: the visible headings in `style`
+    // and a rule under them.
+    Band columnHeader(const ColumnSet &columns, int style) const;
     // A line printed in every page footer, e.g. the meaning of "*" and "+".
     void setLegend(const QString &legend) { m_legend = legend; }
     // The style `base` bold and one size smaller: column headings that must

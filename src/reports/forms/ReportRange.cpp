@@ -1,8 +1,11 @@
 #include "reports/forms/ReportRange.h"
 
 #include "common/VeskError.h"
+#include "reports/ReportContext.h"
 #include "reports/ReportRequest.h"
 #include "reports/engine/ReportFormat.h"
+#include "reports/engine/ReportRow.h"
+#include "store/SqlValue.h"
 
 QDate ReportRange::firstDay(const ReportRequest &request)
 {
@@ -31,4 +34,17 @@ QString ReportRange::startText() const
 QString ReportRange::endText() const
 {
     return ReportFormat::dateMinute(end);
+}
+
+ReportRange ReportRange::shownIn(ReportContext &context, const ReportRequest &request)
+{
+    const ReportRange range = of(request);
+    context.fromText = range.startText();
+    context.toText = range.endText();
+    return range;
+}
+
+QString ReportRange::cell(const ReportRow &row, const QString &key)
+{
+    return ReportFormat::textOrBlank(ReportFormat::dateMinute(SqlValue::toMoment(row.value(key))));
 }

@@ -46,12 +46,12 @@ GeneratedReport SavedBalanceReport::generate(ReportContext &context, const Layou
     const auto text = [](const QString &key) {
         return [key](const ReportRow &r) { return ReportFormat::textOrBlank(r.text(key)); };
     };
-    columns.add({QStringLiteral("SICILNO"), QStringLiteral("Sicil"), 55, bands.plain(), text(QStringLiteral("SICILNO")), true, 0});
-    columns.add({QStringLiteral("AdSoyad"), QStringLiteral("Ad Soyad"), 120, bands.plain(), text(QStringLiteral("AdSoyad")), true, 0});
-    columns.add({QStringLiteral("Departman"), QStringLiteral("Departman"), 85, bands.plain(), text(QStringLiteral("Departman")), true, 0});
+    columns.add({QStringLiteral("SICILNO"), QStringLiteral("Sicil"), 50, bands.plain(), text(QStringLiteral("SICILNO")), true, 0});
+    columns.add({QStringLiteral("AdSoyad"), QStringLiteral("Ad Soyad"), 100, bands.plain(), text(QStringLiteral("AdSoyad")), true, 0});
+    columns.add({QStringLiteral("Departman"), QStringLiteral("Departman"), 75, bands.plain(), text(QStringLiteral("Departman")), true, 0});
     if (!layout.extraHeading.isEmpty())
-        columns.add({QStringLiteral("Ek"), layout.extraHeading, 40, bands.plain(), text(QStringLiteral("Ek")), true, 0});
-    const double figureWidth = layout.extraHeading.isEmpty() ? 80 : 65;
+        columns.add({QStringLiteral("Ek"), layout.extraHeading, 35, bands.plain(), text(QStringLiteral("Ek")), true, 0});
+    const double figureWidth = layout.extraHeading.isEmpty() ? 95 : 80;
     for (int i = 0; i < 3; ++i) {
         const QString key = figureKeys.at(i);
         columns.add({key, layout.headings.at(size_t(i)), figureWidth, bands.right(),
@@ -62,9 +62,17 @@ GeneratedReport SavedBalanceReport::generate(ReportContext &context, const Layou
     std::array<qint64, 3> sums{};
     BandWriter writer(doc, frame, context.progress);
     bands.install(writer, doc.title, true);
+    // Headings a size smaller, the figures' ones over their right edge.
+    ReportStyle heading = doc.style(bands.bold());
+    heading.pointSize = 6.5;
+    const int headingLeft = doc.styleId(heading);
+    heading.alignment = doc.style(bands.rightBold()).alignment;
+    const int headingRight = doc.styleId(heading);
     writer.setColumnHeader([&] {
         Band b;
-        columns.headingLine(b, h, bands.bold());
+        b.addLine(h);
+        for (const ColumnSet::Column *c : columns.visibleColumns())
+            b.text(c->x, c->width, c->heading, figureKeys.contains(c->key) ? headingRight : headingLeft, c->key);
         b.addLine(2);
         b.rule(left, frame.body().right(), 1, bands.rule());
         return b;

@@ -107,9 +107,7 @@ GeneratedReport TFrImzaRep::generate(ReportContext &context, const ReportRequest
 {
     GeneratedReport result = GeneratedReport::forKind(14);
     ReportDocument &doc = *result.document;
-    const ReportRange range = ReportRange::of(request);
-    context.fromText = range.startText();
-    context.toText = range.endText();
+    const ReportRange range = ReportRange::shownIn(context, request);
     const bool pairs = request.entries && request.exits;
     const bool fromIns = request.entries; // odd positions are in punches
     const bool filter = request.filter;
@@ -186,13 +184,7 @@ GeneratedReport TFrImzaRep::generate(ReportContext &context, const ReportRequest
     SelectionGroup selection(filter);
     BandWriter writer(doc, frame, context.progress);
     bands.install(writer, doc.title, true);
-    writer.setColumnHeader([&] {
-        Band b;
-        columns.headingLine(b, h, bands.bold());
-        b.addLine(2);
-        b.rule(left, frame.body().right(), 1, bands.rule());
-        return b;
-    });
+    writer.setColumnHeader([&] { return bands.columnHeader(columns, bands.bold()); });
     selection.install(writer, [&](const ReportRow &) {
         Band b;
         b.addLine(h);

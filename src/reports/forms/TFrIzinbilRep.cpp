@@ -16,20 +16,11 @@
 
 #include <vector>
 
-namespace {
-QString moment(const ReportRow &row, const QString &key)
-{
-    return ReportFormat::textOrBlank(ReportFormat::dateMinute(SqlValue::toMoment(row.value(key))));
-}
-} // namespace
-
 GeneratedReport TFrIzinbilRep::generate(ReportContext &context, const ReportRequest &request)
 {
     GeneratedReport result = GeneratedReport::forKind(16);
     ReportDocument &doc = *result.document;
-    const ReportRange range = ReportRange::of(request);
-    context.fromText = range.startText();
-    context.toText = range.endText();
+    const ReportRange range = ReportRange::shownIn(context, request);
 
     // Leaves overlapping the range, of the ticked types (all without a tick).
     const PeriodTableNames &names = context.settings.tableNames;
@@ -72,9 +63,9 @@ GeneratedReport TFrIzinbilRep::generate(ReportContext &context, const ReportRequ
     columns.add({QStringLiteral("PersonSicil"), QStringLiteral("Sicil"), 60, bands.plain(), text("PersonSicil"), true, 0});
     columns.add({QStringLiteral("Personel"), QStringLiteral("Personel"), 140, bands.plain(), text("Personel"), true, 0});
     columns.add({QStringLiteral("BAS"), QStringLiteral("Başlangıç"), 80, bands.plain(),
-                 [](const ReportRow &r) { return moment(r, QStringLiteral("BAS")); }, true, 0});
+                 [](const ReportRow &r) { return ReportRange::cell(r, QStringLiteral("BAS")); }, true, 0});
     columns.add({QStringLiteral("SON"), QStringLiteral("Bitiş"), 80, bands.plain(),
-                 [](const ReportRow &r) { return moment(r, QStringLiteral("SON")); }, true, 0});
+                 [](const ReportRow &r) { return ReportRange::cell(r, QStringLiteral("SON")); }, true, 0});
     columns.add({QStringLiteral("NEDEN"), QStringLiteral("Açıklama"), 145, bands.plain(), text("NEDEN"), true, 0});
     columns.pack(left, 4);
 
@@ -94,13 +85,7 @@ GeneratedReport TFrIzinbilRep::generate(ReportContext &context, const ReportRequ
         return b;
     });
     writer.setPageFooter([&](int page) { return bands.pageFooter(page); });
-    writer.setColumnHeader([&] {
-        Band b;
-        columns.headingLine(b, h, bands.bold());
-        b.addLine(2);
-        b.rule(left, frame.body().right(), 1, bands.rule());
-        return b;
-    });
+    writer.setColumnHeader([&] { return bands.columnHeader(columns, bands.bold()); });
     GroupLevel byType;
     byType.key = [](const ReportRow &r) { return r.text(QStringLiteral("IZIN")); };
     byType.headerEnabled = false;

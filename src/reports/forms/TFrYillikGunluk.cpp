@@ -11,6 +11,8 @@
 #include "store/Database.h"
 #include "store/SqlValue.h"
 
+#include <QCollator>
+#include <QLocale>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -24,17 +26,19 @@ constexpr int CountedFrom = 36000; // 10 hours
 constexpr int DepartmentsPerBlock = 4;
 
 // The leave records joined with their person, department, sub-department and
-// leave type, with the duration in seconds.
-QString leaveSource(const PeriodTableNames &names)
+// leave type. A person without a (sub-)department is still on leave: the
+// list keeps them (`optional`), only the per-department table needs one.
+QString leaveSource(const PeriodTableNames &names, bool optional)
 {
+    const QString join = optional ? QStringLiteral("LEFT JOIN") : QStringLiteral("INNER JOIN");
     return QStringLiteral("FROM %1 i INNER JOIN %2 p ON p.\"KAYITNO\" = i.\"KAYITNO\" "
-                          "INNER JOIN %3 d ON d.\"No\" = p.\"DEPARTMAN\" "
-                          "INNER JOIN %4 a ON a.\"No\" = p.\"ALTDEPARTMAN\" "
+                          "%6 %3 d ON d.\"No\" = p.\"DEPARTMAN\" "
+                          "LEFT JOIN %4 a ON a.\"No\" = p.\"ALTDEPARTMAN\" "
                           "INNER JOIN %5 t ON t.\"No\" = i.\"IZIN\" ")
         .arg(Database::qualified(Location::Data, names.leaveRecords()), Database::qualified(Location::Data, names.persons()),
              Database::qualified(Location::Data, QStringLiteral("Departman")),
              Database::qualified(Location::Data, QStringLiteral("AltDepartman")),
-             Database::qualified(Location::Data, QStringLiteral("Izin")));
+             Database::qualified(Location::Data, QStringLiteral("Izin")), join);
 }
 
 const QString kSeconds = QStringLiteral("(strftime('%s', i.\"SON\") - strftime('%s', i.\"BAS\"))");
@@ -49,15 +53,16 @@ QString listSql(const PeriodTableNames &names)
                        "a.\"Ad\" AS \"AltDepAd\", t.\"Tip\" AS \"TIP\", %1 / %2 AS \"ToplamGun\"")
             .arg(kSeconds)
             .arg(SecondsPerDay);
-    const QString source = leaveSource(names);
+    const QString source = leaveSource(names, true);
     const QString covering = QStringLiteral("date(i.\"BAS\") <= ? AND date(i.\"SON\") >= ? AND %1 >= %2")
                                  .arg(kSeconds)
                                  .arg(ListedFrom);
     const QString left = QStringLiteral("(strftime('%s', i.\"SON\") - strftime('%s', ?)) / %1").arg(SecondsPerDay);
-    return QStringLiteral("SELECT 1 AS \"Kume\", d.\"Ad\" AS \"DepAd\", d.\"No\" AS \"DDNO\", %1 AS \"Kalan\", %2 %3 "
+    return QStringLiteral("SELECT 1 AS \"Kume\", coalesce(d.\"Ad\", '') AS \"DepAd\", coalesce(d.\"No\", 0) AS \"DDNO\", "
+                          "%1 AS \"Kalan\", %2 %3 "
                           "WHERE t.\"Tip\" <> 5 AND %4 "
-                          "UNION ALL SELECT 2, 'YILLIK İZİNLER', d.\"No\" * 10, %1, %2 %3 WHERE t.\"Tip\" = 5 AND %4 "
-                          "UNION ALL SELECT 3, 'YILLIK İZİNE ÇIKACAKLAR', d.\"No\" * 100, %5 / %6, %2 %3 "
+                          "UNION ALL SELECT 2, 'YILLIK İZİNLER', coalesce(d.\"No\", 0) * 10, %1, %2 %3 WHERE t.\"Tip\" = 5 AND %4 "
+                          "UNION ALL SELECT 3, 'YILLIK İZİNE ÇIKACAKLAR', coalesce(d.\"No\", 0) * 100, %5 / %6, %2 %3 "
                           "WHERE t.\"Tip\" = 5 AND date(i.\"BAS\") > ? AND %5 >= %7 "
                           "ORDER BY 1, 3, \"BAS\", \"AdSoyad\"")
         .arg(left, columns, source, covering, kSeconds)
@@ -82,8 +87,8 @@ std::vector<DepartmentCounts> summary(ReportContext &context, const QString &day
     const QString sql = QStringLiteral("SELECT d.\"Ad\", sum(t.\"Tip\" = 5), sum(t.\"Tip\" = 4), sum(t.\"Tip\" = 3), "
                                        "sum(t.\"Tip\" IN (1, 2)), count(*) %1 "
                                        "WHERE date(i.\"BAS\") <= ? AND date(i.\"SON\") >= ? AND %2 >= %3 "
-                                       "GROUP BY d.\"No\" ORDER BY d.\"Ad\", d.\"No\"")
-                            .arg(leaveSource(context.settings.tableNames), kSeconds)
+                                       "GROUP BY d.\"No\" ORDER BY d.\"No\"")
+                            .arg(leaveSource(context.settings.tableNames, false), kSeconds)
                             .arg(CountedFrom);
     QSqlQuery q = context.db.exec(sql, dayBindings(sql, day));
     std::vector<DepartmentCounts> out;
@@ -94,6 +99,10 @@ std::vector<DepartmentCounts> summary(ReportContext &context, const QString &day
             c.counts.at(size_t(i)) = q.value(i + 1).toLongLong();
         out.push_back(c);
     }
+    // By name in Turkish alphabetical order (İdari before Kalite).
+    QCollator collator{QLocale(QLocale::Turkish, QLocale::Turkey)};
+    std::stable_sort(out.begin(), out.end(),
+                     [&](const DepartmentCounts &a, const DepartmentCounts &b) { return collator.compare(a.name, b.name) < 0; });
     return out;
 }
 } // namespace
@@ -107,13 +116,15 @@ GeneratedReport TFrYillikGunluk::generate(ReportContext &context, const ReportRe
     const QString dayText = SqlValue::date(day).toString();
 
     const PageFrame frame = PageFrame::a4Portrait();
-    ReportBands bands(doc, context, frame, 7.5);
+    ReportBands bands(doc, context, frame, 7);
     const double h = bands.lineHeight();
     const double left = frame.body().left();
     const double right = frame.body().right();
     ReportStyle smallBold = doc.style(bands.bold());
     smallBold.pointSize = 6.5;
-    const int headingStyle = doc.styleId(smallBold);
+    const int headingLeft = doc.styleId(smallBold);
+    smallBold.alignment = doc.style(bands.right()).alignment;
+    const int headingRight = doc.styleId(smallBold);
 
     int serial = 0;
     ColumnSet columns;
@@ -123,28 +134,41 @@ GeneratedReport TFrYillikGunluk::generate(ReportContext &context, const ReportRe
     };
     const auto moment = [](const char *field) {
         const QString key = QString::fromLatin1(field);
-        return [key](const ReportRow &r) {
-            return ReportFormat::textOrBlank(ReportFormat::dateMinute(SqlValue::toMoment(r.value(key))));
-        };
+        return [key](const ReportRow &r) { return ReportRange::cell(r, key); };
     };
-    columns.add({QStringLiteral("SN"), QStringLiteral("S.N."), 22, bands.right(),
+    columns.add({QStringLiteral("SN"), QStringLiteral("S.N."), 18, bands.right(),
                  [&serial](const ReportRow &) { return QString::number(serial); }, true, 0});
-    columns.add({QStringLiteral("AltDepAd"), QStringLiteral("BÖLÜMÜ - UNVANI"), 75, bands.plain(), text("AltDepAd"), true, 0});
-    columns.add({QStringLiteral("AdSoyad"), QStringLiteral("Adı Soyadı"), 95, bands.plain(), text("AdSoyad"), true, 0});
-    columns.add({QStringLiteral("BAS"), QStringLiteral("İzin Başlama"), 65, bands.plain(), moment("BAS"), true, 0});
-    columns.add({QStringLiteral("SON"), QStringLiteral("İzin Bitiş"), 65, bands.plain(), moment("SON"), true, 0});
-    columns.add({QStringLiteral("ToplamGun"), QStringLiteral("Toplam İzin Günü"), 58, bands.right(),
+    columns.add({QStringLiteral("AltDepAd"), QStringLiteral("BÖLÜMÜ - UNVANI"), 76, bands.plain(), text("AltDepAd"), true, 0});
+    columns.add({QStringLiteral("AdSoyad"), QStringLiteral("Adı Soyadı"), 80, bands.plain(), text("AdSoyad"), true, 0});
+    columns.add({QStringLiteral("BAS"), QStringLiteral("İzin Başlama"), 66, bands.plain(), moment("BAS"), true, 0});
+    columns.add({QStringLiteral("SON"), QStringLiteral("İzin Bitiş"), 66, bands.plain(), moment("SON"), true, 0});
+    columns.add({QStringLiteral("ToplamGun"), QStringLiteral("Toplam İzin Günü"), 70, bands.right(),
                  // A leave shorter than a whole day counts as one day.
                  [](const ReportRow &r) { return QString::number(std::max<qint64>(1, r.integer(QStringLiteral("ToplamGun")))); },
                  true, 0});
-    columns.add({QStringLiteral("Kalan"), QStringLiteral("Kalan Gün"), 40, bands.right(),
+    columns.add({QStringLiteral("Kalan"), QStringLiteral("Kalan Gün"), 42, bands.right(),
                  [](const ReportRow &r) { return QString::number(r.integer(QStringLiteral("Kalan"))); }, true, 0});
-    columns.add({QStringLiteral("NEDEN"), QStringLiteral("MAZERETİ"), 90, bands.plain(), text("NEDEN"), true, 0});
+    columns.add({QStringLiteral("NEDEN"), QStringLiteral("MAZERETİ"), 95, bands.plain(), text("NEDEN"), true, 0});
     columns.pack(left, 3);
 
     bool headingsShown = false;
     BandWriter writer(doc, frame, context.progress);
-    bands.install(writer, doc.title, false);
+    // The title with its day is longer than the common head allows: it
+    // takes a line of its own, the full width of the page.
+    ReportStyle titleStyle = doc.style(bands.centreBold());
+    titleStyle.pointSize = 12;
+    const int title = doc.styleId(titleStyle);
+    writer.setPageHeader([&](int) {
+        Band b;
+        b.addLine(h);
+        b.text(left, (right - left) / 2, context.companyName, bands.bold());
+        b.addLine(h * 2.2);
+        b.text(left, right - left, doc.title, title);
+        b.addLine(2);
+        b.rule(left, right, 1, bands.rule());
+        return b;
+    });
+    writer.setPageFooter([&](int page) { return bands.pageFooter(page); });
     GroupLevel group;
     group.key = [](const ReportRow &r) { return r.text(QStringLiteral("DepAd")); };
     group.footerEnabled = false;
@@ -156,7 +180,9 @@ GeneratedReport TFrYillikGunluk::generate(ReportContext &context, const ReportRe
         b.text(left, right - left, first.text(QStringLiteral("DepAd")), bands.bold(), QStringLiteral("DepAd"));
         if (!headingsShown) {
             headingsShown = true;
-            columns.headingLine(b, h, headingStyle);
+            b.addLine(h);
+            for (const ColumnSet::Column *c : columns.visibleColumns())
+                b.text(c->x, c->width, c->heading, c->style == bands.right() ? headingRight : headingLeft, c->key);
             b.addLine(2);
             b.rule(left, right, 1, bands.rule());
         }

@@ -74,15 +74,19 @@ GeneratedReport TFrYillikRep::generate(ReportContext &context, const ReportReque
         bindings << type;
     }
     const QString in = marks.join(QLatin1Char(','));
-    const QString usedDays = QStringLiteral("CASE WHEN pu.\"IzinGun\" > 0 AND (pu.\"GirisIzinTip\" IN (%1) OR "
+    const QString annualDays = QStringLiteral("CASE WHEN pu.\"IzinGun\" > 0 AND (pu.\"GirisIzinTip\" IN (%1) OR "
                                             "pu.\"CikisIzinTip\" IN (%1)) THEN pu.\"IzinGun\" ELSE 0 END")
                                  .arg(in);
     const QVariantList once = bindings;
     bindings += once;
 
     const QHash<int, Entitlements> entitlements = loadEntitlements(context.db);
-    // Persons hired on the same month and day share their saved-month sums.
-    QHash<QDate, SavedMonthSums::Sums> usedFrom;
+    // Every anniversary lies within the year before the report day: the
+    // saved months are read once for all persons, each person then counts
+    // the days from their own anniversary on, from the months their range
+    // takes (the one before the anniversary's month on).
+    const SavedMonthSums::Days usedDays =
+        SavedMonthSums::readDays(context.db, day.addYears(-1).addDays(-1), day, {annualDays}, bindings);
 
     SavedBalanceReport::Layout layout;
     layout.kind = 17;
@@ -104,12 +108,10 @@ GeneratedReport TFrYillikRep::generate(ReportContext &context, const ReportReque
                 if (t.years <= years)
                     earned = t.days;
             const QDate from = anniversary(hired, day);
-            auto it = usedFrom.find(from);
-            if (it == usedFrom.end())
-                it = usedFrom.insert(from, SavedMonthSums::read(context.db, from, day, {usedDays}, bindings));
-            const auto sums = it->find(qint64(person.real(QStringLiteral("NO"))));
-            if (sums != it->end())
-                used = sums->at(0);
+            const int firstMonth = SavedMonthSums::yearMonth(from.addMonths(-1));
+            for (const SavedMonthSums::Day &d : usedDays.value(qint64(person.real(QStringLiteral("NO")))))
+                if (d.day >= from && d.yearMonth >= firstMonth)
+                    used += d.values.at(0);
         }
         f.values = {earned, used, earned - used};
         return f;

@@ -50,3 +50,17 @@ QList<LogicalRows::Row> LogicalRows::collect(const ReportDocument &document)
     }
     return rows;
 }
+
+QList<QStringList> LogicalRows::texts(const ReportDocument &document, BandKind band)
+{
+    QList<QStringList> out;
+    for (const Row &row : collect(document)) {
+        if (row.band != band)
+            continue;
+        QStringList cells;
+        for (const Cell &c : row.cells)
+            cells << c.text;
+        out << cells;
+    }
+    return out;
+}

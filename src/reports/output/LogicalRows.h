@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class ReportDocument;
 
@@ -30,4 +31,6 @@ struct LogicalRows
     // Page headers and footers are left out; a column header is kept the
     // first time it appears (the same heading repeated on later pages is not).
     static QList<Row> collect(const ReportDocument &document);
+    // Only the cell texts of the rows of one band kind.
+    static QList<QStringList> texts(const ReportDocument &document, BandKind band);
 };
