@@ -34,10 +34,7 @@ bool readNumbers(const QString &text, int low, int high, QList<int> *out)
 int listKinds(CliIo &io)
 {
     for (const ReportKind &k : ReportKind::all()) {
-        io.out << QStringLiteral("%1").arg(k.number, 2) << "  " << k.listText.trimmed();
-        if (!k.available)
-            io.out << "  (henüz yok)";
-        io.out << '\n';
+        io.out << QStringLiteral("%1").arg(k.number, 2) << "  " << k.listText.trimmed() << '\n';
     }
     return CliExit::Ok;
 }

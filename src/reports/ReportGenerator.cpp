@@ -27,20 +27,11 @@
 #include "reports/forms/TFrYillikRep.h"
 #include "store/Database.h"
 
-QString ReportGenerator::notAvailableMessage(int kind)
-{
-    const ReportKind *k = ReportKind::find(kind);
-    return QStringLiteral("\"%1\" raporu bu sürümde henüz hazırlanamıyor.")
-        .arg(k ? k->listText.trimmed() : QString::number(kind));
-}
-
 GeneratedReport ReportGenerator::generate(const ReportRequest &request, Progress *progress)
 {
     const ReportKind *kind = ReportKind::find(request.kind);
     if (!kind)
         throw VeskError(QStringLiteral("Bilinmeyen rapor türü: %1").arg(request.kind));
-    if (!kind->available)
-        throw VeskError(notAvailableMessage(request.kind));
     ReportFonts::ensureLoaded();
 
     Database db(m_settings.dataFile(), m_settings.rootFile());
@@ -98,6 +89,6 @@ GeneratedReport ReportGenerator::generate(const ReportRequest &request, Progress
     case 21:
         return TFrDenkRep::generate(context, effective);
     default:
-        throw VeskError(notAvailableMessage(request.kind));
+        throw VeskError(QStringLiteral("Bilinmeyen rapor türü: %1").arg(request.kind));
     }
 }

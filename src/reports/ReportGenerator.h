@@ -21,9 +21,6 @@ public:
 
     GeneratedReport generate(const ReportRequest &request, Progress *progress = nullptr);
 
-    // The message for a kind whose form comes later.
-    static QString notAvailableMessage(int kind);
-
 private:
     ProgramSettings m_settings;
     const Clock *m_clock;

@@ -33,7 +33,6 @@ struct ReportKind
     Selection selection = Selection::None;
     Dates dates = Dates::None;
     int exportMask = ExportFormat::NoText;
-    bool available = false; // its form is built
 
     static const QList<ReportKind> &all();
     static const ReportKind *find(int number);

@@ -154,23 +154,4 @@ TEST(PersonnelList, ListsThePersonsOfTheQueryWithTheirCount)
     EXPECT_EQ(summary.at(0), (QStringList{QStringLiteral("Personel Sayısı :"), QStringLiteral("1")}));
 }
 
-TEST(ReportGenerator, KindsWithoutTheirFormSaySo)
-{
-    const ReportKind *missing = nullptr;
-    for (const ReportKind &k : ReportKind::all())
-        if (!missing && !k.available)
-            missing = &k;
-    if (!missing)
-        GTEST_SKIP() << "every kind has its form";
-    Site site;
-    ReportRequest request;
-    request.kind = missing->number;
-    try {
-        ReportGenerator(site.home.settings()).generate(request);
-        FAIL() << "kind " << missing->number << " generated";
-    } catch (const VeskError &e) {
-        EXPECT_EQ(e.message(), QStringLiteral("\"%1\" raporu bu sürümde henüz hazırlanamıyor.").arg(missing->listText.trimmed()));
-    }
-}
-
 } // namespace

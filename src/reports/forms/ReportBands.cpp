@@ -102,7 +102,12 @@ Band ReportBands::columnHeader(const ColumnSet &columns, int style) const
 {
     Band b;
     columns.headingLine(b, m_lineHeight, style);
-    b.addLine(2);
-    b.rule(m_frame.body().left(), m_frame.body().right(), 1, m_rule);
+    closingRule(b);
     return b;
+}
+
+void ReportBands::closingRule(Band &band) const
+{
+    band.addLine(2);
+    band.rule(m_frame.body().left(), m_frame.body().right(), 1, m_rule);
 }

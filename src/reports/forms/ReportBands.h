@@ -34,6 +34,9 @@ public:
     // The column header of a tabular form: the visible headings in `style`
     // and a rule under them.
     Band columnHeader(const ColumnSet &columns, int style) const;
+    // A thin gap and a rule across the page body: under column heads and
+    // above summaries.
+    void closingRule(Band &band) const;
     // A line printed in every page footer, e.g. the meaning of "*" and "+".
     void setLegend(const QString &legend) { m_legend = legend; }
     // The style `base` bold and one size smaller: column headings that must

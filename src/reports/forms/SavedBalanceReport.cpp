@@ -73,8 +73,7 @@ GeneratedReport SavedBalanceReport::generate(ReportContext &context, const Layou
         b.addLine(h);
         for (const ColumnSet::Column *c : columns.visibleColumns())
             b.text(c->x, c->width, c->heading, figureKeys.contains(c->key) ? headingRight : headingLeft, c->key);
-        b.addLine(2);
-        b.rule(left, frame.body().right(), 1, bands.rule());
+        bands.closingRule(b);
         return b;
     });
     const ColumnSet::Column *last = columns.find(figureKeys.at(2));
@@ -89,8 +88,7 @@ GeneratedReport SavedBalanceReport::generate(ReportContext &context, const Layou
     });
     writer.setSummary([&] {
         Band b;
-        b.addLine(2);
-        b.rule(left, frame.body().right(), 1, bands.rule());
+        bands.closingRule(b);
         b.addLine(h);
         b.text(left, 60, QStringLiteral("Toplam :"), bands.bold(), QStringLiteral("SICILNO"));
         for (int i = 0; i < 3; ++i) {

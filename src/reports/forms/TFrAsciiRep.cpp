@@ -8,6 +8,7 @@
 #include "reports/engine/BandWriter.h"
 #include "reports/engine/ColumnSet.h"
 #include "reports/engine/ReportFormat.h"
+#include "reports/forms/FormParts.h"
 #include "reports/forms/ReportBands.h"
 #include "store/Database.h"
 
@@ -119,8 +120,7 @@ GeneratedReport TFrAsciiRep::generate(ReportContext &context, const ReportReques
         b.addLine(h);
         for (c = 2; c < 2 + 2 * int(std::size(kPairs)); ++c)
             b.text(all.at(c).x, all.at(c).width, all.at(c).heading, headRight, all.at(c).key);
-        b.addLine(2);
-        b.rule(left, frame.body().right(), 1, bands.rule());
+        bands.closingRule(b);
         return b;
     });
     writer.setBeforeDetail([&](const ReportRow &row) {
@@ -138,8 +138,7 @@ GeneratedReport TFrAsciiRep::generate(ReportContext &context, const ReportReques
     writer.setDetail([&](const ReportRow &row) { return columns.rowBand(row, h); });
     writer.setSummary([&] {
         Band b;
-        b.addLine(2);
-        b.rule(left, frame.body().right(), 1, bands.rule());
+        bands.closingRule(b);
         b.addLine(h);
         b.text(left, 70, QStringLiteral("Toplam Personel :"), bands.bold(), QStringLiteral("SICILNO"));
         b.text(left + 78, 60, QString::number(persons), bands.bold(), QStringLiteral("AdSoyad"));
@@ -163,11 +162,7 @@ GeneratedReport TFrAsciiRep::generate(ReportContext &context, const ReportReques
         return b;
     });
 
-    QSqlQuery q = context.db.exec(PeriodReportQuery::totals(context.settings.tableNames, request.filter));
-    const auto index = ReportRow::indexOf(q);
-    while (q.next())
-        writer.addRow(ReportRow::fromQuery(q, index));
-    writer.finish();
+    FormParts::writeAll(writer, context.db, PeriodReportQuery::totals(context.settings.tableNames, request.filter));
 
     // The transfer file is written only for a complete report.
     if (payrollError.isEmpty()) {

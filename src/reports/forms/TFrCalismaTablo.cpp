@@ -122,7 +122,7 @@ GeneratedReport TFrCalismaTablo::generate(ReportContext &context, const ReportRe
                 b.text(dayX(i), dayWidth, text, style, dayKey(i));
             }
         }
-        FormParts::closingRule(b, bands, frame);
+        bands.closingRule(b);
         return b;
     });
 

@@ -106,14 +106,14 @@ GeneratedReport TFrDevamsizRep::build(ReportContext &context, int kind, const So
                TurkishLocale::formatDate(source.limit) + QLatin1Char(' ') + TurkishLocale::formatTime(source.limit),
                bands.bold());
         columns.headingLine(b, h, bands.bold());
-        FormParts::closingRule(b, bands, frame);
+        bands.closingRule(b);
         return b;
     });
     writer.setBeforeDetail([&](const ReportRow &) { ++persons; });
     writer.setDetail([&](const ReportRow &row) { return columns.rowBand(row, h); });
     writer.setSummary([&] {
         Band b;
-        FormParts::closingRule(b, bands, frame);
+        bands.closingRule(b);
         b.addLine(h);
         b.text(left, 80, QStringLiteral("Personel Sayısı :"), bands.bold());
         b.text(left + 82, 60, QString::number(persons), bands.bold());

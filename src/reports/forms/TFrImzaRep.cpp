@@ -211,8 +211,7 @@ GeneratedReport TFrImzaRep::generate(ReportContext &context, const ReportRequest
     writer.setDetail([&](const ReportRow &row) { return columns.rowBand(row, h); });
     writer.setSummary([&] {
         Band b;
-        b.addLine(2);
-        b.rule(left, frame.body().right(), 1, bands.rule());
+        bands.closingRule(b);
         b.addLine(h);
         b.text(left + 400, 120, QStringLiteral("Genel Toplam:"), bands.bold());
         b.text(left + 520, 60, QString::number(selection.reportPersons()), bands.bold());

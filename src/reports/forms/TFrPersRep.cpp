@@ -6,6 +6,7 @@
 #include "reports/engine/BandWriter.h"
 #include "reports/engine/ColumnSet.h"
 #include "reports/engine/ReportFormat.h"
+#include "reports/forms/FormParts.h"
 #include "reports/forms/ReportBands.h"
 #include "store/Database.h"
 #include "store/PersonQuery.h"
@@ -45,8 +46,7 @@ GeneratedReport TFrPersRep::generate(ReportContext &context, const ReportRequest
     writer.setColumnHeader([&] {
         Band b;
         columns.headingLine(b, h, bands.bold());
-        b.addLine(2);
-        b.rule(frame.body().left(), frame.body().right(), 1, bands.rule());
+        bands.closingRule(b);
         return b;
     });
     writer.setBeforeDetail([&](const ReportRow &) { ++count; });
@@ -65,10 +65,6 @@ GeneratedReport TFrPersRep::generate(ReportContext &context, const ReportRequest
     const QVariantList bindings = request.personQuery.isEmpty() ? all.bindings() : request.personQueryBindings;
     if (!sql.trimmed().startsWith(QStringLiteral("SELECT"), Qt::CaseInsensitive))
         throw VeskError(QStringLiteral("Personel listesi için geçerli bir arama sorgusu yok."));
-    QSqlQuery q = context.db.exec(sql, bindings);
-    const auto index = ReportRow::indexOf(q);
-    while (q.next())
-        writer.addRow(ReportRow::fromQuery(q, index));
-    writer.finish();
+    FormParts::writeAll(writer, context.db, sql, bindings);
     return result;
 }

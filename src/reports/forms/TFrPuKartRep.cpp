@@ -155,7 +155,7 @@ GeneratedReport TFrPuKartRep::build(ReportContext &context, const QString &daily
 
     BandWriter writer(doc, frame, context.progress);
     bands.install(writer, doc.title, true);
-    writer.setColumnHeader([&] { return FormParts::headings(columns, bands, frame, h); });
+    writer.setColumnHeader([&] { return bands.columnHeader(columns, bands.bold()); });
     writer.setBeforeDetail([&](const ReportRow &row) {
         const QString person = row.text(QStringLiteral("Sicil"));
         const QDate day = SqlValue::toMoment(row.value(QStringLiteral("BasTarih"))).date();
@@ -179,7 +179,7 @@ GeneratedReport TFrPuKartRep::build(ReportContext &context, const QString &daily
     });
     writer.setSummary([&] {
         Band b;
-        FormParts::closingRule(b, bands, frame);
+        bands.closingRule(b);
         b.addLine(h);
         b.text(left, 60, QStringLiteral("Toplamlar:"), bands.bold());
         const std::pair<const char16_t *, qint64> parts[] = {

@@ -8,6 +8,7 @@
 #include "reports/engine/BandWriter.h"
 #include "reports/engine/ColumnSet.h"
 #include "reports/engine/ReportFormat.h"
+#include "reports/forms/FormParts.h"
 #include "reports/forms/ReportBands.h"
 #include "store/Database.h"
 
@@ -143,11 +144,7 @@ GeneratedReport TFrUcrAsciiRep::generate(ReportContext &context, const ReportReq
         return b;
     });
 
-    QSqlQuery q = context.db.exec(PeriodReportQuery::totals(context.settings.tableNames, request.filter));
-    const auto index = ReportRow::indexOf(q);
-    while (q.next())
-        writer.addRow(ReportRow::fromQuery(q, index));
-    writer.finish();
+    FormParts::writeAll(writer, context.db, PeriodReportQuery::totals(context.settings.tableNames, request.filter));
 
     try {
         PayrollTransferFile::writeWageDescription(context.settings.dosya);

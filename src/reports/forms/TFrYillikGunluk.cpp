@@ -6,6 +6,7 @@
 #include "reports/engine/BandWriter.h"
 #include "reports/engine/ColumnSet.h"
 #include "reports/engine/ReportFormat.h"
+#include "reports/forms/FormParts.h"
 #include "reports/forms/ReportBands.h"
 #include "reports/forms/ReportRange.h"
 #include "store/Database.h"
@@ -238,10 +239,6 @@ GeneratedReport TFrYillikGunluk::generate(ReportContext &context, const ReportRe
     });
 
     const QString sql = listSql(context.settings.tableNames);
-    QSqlQuery q = context.db.exec(sql, dayBindings(sql, dayText));
-    const auto index = ReportRow::indexOf(q);
-    while (q.next())
-        writer.addRow(ReportRow::fromQuery(q, index));
-    writer.finish();
+    FormParts::writeAll(writer, context.db, sql, dayBindings(sql, dayText));
     return result;
 }

@@ -8,6 +8,7 @@
 #include "reports/engine/ReportDocument.h"
 #include "reports/engine/ReportFormat.h"
 #include "reports/engine/ReportLookups.h"
+#include "reports/forms/FormParts.h"
 #include "reports/forms/ReportBands.h"
 #include "store/Database.h"
 
@@ -97,11 +98,7 @@ void TimesheetPersonForm::installDetail(BandWriter &writer, const ColumnSet &col
 
 void TimesheetPersonForm::run(BandWriter &writer, bool filter)
 {
-    QSqlQuery q = m_context.db.exec(PeriodReportQuery::dailyWithPerson(m_context.settings.tableNames, filter));
-    const auto index = ReportRow::indexOf(q);
-    while (q.next())
-        writer.addRow(ReportRow::fromQuery(q, index));
-    writer.finish();
+    FormParts::writeAll(writer, m_context.db, PeriodReportQuery::dailyWithPerson(m_context.settings.tableNames, filter));
 }
 
 bool TimesheetPersonForm::startsDay(const ReportRow &row)

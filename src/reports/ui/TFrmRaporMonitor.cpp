@@ -270,7 +270,7 @@ void TFrmRaporMonitor::applyLayout()
     default:
         break;
     }
-    m_status->setText(info.available ? QString() : ReportGenerator::notAvailableMessage(k));
+    m_status->clear();
     updatePrepareEnabled();
 }
 
@@ -301,7 +301,7 @@ void TFrmRaporMonitor::updatePrepareEnabled()
             enabled = false;
         }
     }
-    m_prepare->setEnabled(enabled && info.available);
+    m_prepare->setEnabled(enabled);
 }
 
 void TFrmRaporMonitor::editSelection()

@@ -99,26 +99,6 @@ private Q_SLOTS:
         QVERIFY(shown(window, "CbOzet") && shown(window, "PnBitis") && !shown(window, "EdBasSaat"));
     }
 
-    void kindsWithoutTheirFormSaySoAndCannotStart()
-    {
-        const ReportKind *missing = nullptr;
-        for (const ReportKind &k : ReportKind::all())
-            if (!missing && !k.available)
-                missing = &k;
-        if (!missing)
-            QSKIP("every kind has its form");
-        TempHome home;
-        ScriptedPrompter prompter;
-        TFrmRaporMonitor window(home.db(), home.settings(), prompter, home.clock(), missing->number, {});
-        window.show();
-        QVERIFY(!window.prepareButton()->isEnabled());
-        QCOMPARE(window.statusLabel()->text(),
-                 QStringLiteral("\"%1\" raporu bu sürümde henüz hazırlanamıyor.").arg(missing->listText.trimmed()));
-        window.setKind(1);
-        QVERIFY(window.prepareButton()->isEnabled());
-        QVERIFY(window.statusLabel()->text().isEmpty());
-    }
-
     void anEmptySelectionDisablesFilteredReports()
     {
         TempHome home;
