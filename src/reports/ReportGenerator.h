@@ -9,8 +9,7 @@ class Progress;
 
 // Generates one report: opens its own connection (so it runs on a worker
 // thread), loads the look-ups once, fills the common labels and runs the
-// kind's form. Throws VeskError (ReportCancelled when stopped); a kind whose
-// form is not built yet is refused with a message saying so.
+// kind's form. Throws VeskError (ReportCancelled when stopped).
 class ReportGenerator
 {
 public:
