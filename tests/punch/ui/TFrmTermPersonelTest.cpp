@@ -8,6 +8,7 @@
 #include "support/TermsimProcess.h"
 
 #include <QAction>
+#include <QDir>
 #include <QJsonObject>
 #include <QComboBox>
 #include <QLabel>
@@ -259,6 +260,25 @@ private Q_SLOTS:
         QCOMPARE(f.field(25, "ISIM").toString(), QStringLiteral("Ali"));
         QVERIFY(f.field(65534, "NO").isNull());
         QCOMPARE(f.window->recordSource()->model()->rowCount(), 3);
+    }
+
+    // With VESK_SCREENSHOT_DIR set (under xvfb-run): the window after a face read.
+    void screenshot()
+    {
+        const QString dir = qEnvironmentVariable("VESK_SCREENSHOT_DIR");
+        if (dir.isEmpty())
+            QSKIP("VESK_SCREENSHOT_DIR not set");
+        Fixture f(QStringLiteral("face"), "77,ALİ YILMAZ,7700,,0,1\n25,ALI,2500,,0,0\n");
+        QVERIFY(f.sim.isReady());
+        QVERIFY(f.connect());
+        f.prompter.queueAnswer(Prompter::Yes);
+        QSignalSpy ended(f.window.get(), &TFrmTermPersonel::requestEnded);
+        f.window->readAllFaceUsers();
+        QVERIFY(ended.wait(10000));
+        f.window->show();
+        QTest::qWait(100);
+        QDir().mkpath(dir);
+        QVERIFY(f.window->grab().save(dir + QStringLiteral("/gecis-tanimlari.png")));
     }
 
     void aRowWithoutNoIsRefused()
