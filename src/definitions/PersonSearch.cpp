@@ -2,7 +2,6 @@
 
 #include "common/VeskError.h"
 #include "store/Database.h"
-#include "store/PersonQuery.h"
 
 #include <QSqlQuery>
 
@@ -13,7 +12,7 @@ PersonSearch::PersonSearch(Database &db, const PeriodTableNames &names, Scope sc
 {
 }
 
-QList<QSqlRecord> PersonSearch::run(const QString &text) const
+PersonQuery PersonSearch::query(const QString &text) const
 {
     PersonQuery query(m_names, m_scope == Scope::WithResults ? PersonQuery::Form::WithResults
                                                              : PersonQuery::Form::AllPersons);
@@ -22,6 +21,12 @@ QList<QSqlRecord> PersonSearch::run(const QString &text) const
     query.setSearchText(text);
     if (!m_thenBy.isEmpty())
         query.setThenBy(m_thenBy);
+    return query;
+}
+
+QList<QSqlRecord> PersonSearch::run(const QString &text) const
+{
+    const PersonQuery query = this->query(text);
     QSqlQuery q = m_db.exec(query.sql(), query.bindings());
     QList<QSqlRecord> rows;
     while (q.next())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/PeriodTableNames.h"
+#include "store/PersonQuery.h"
 
 #include <QList>
 #include <QSqlRecord>
@@ -22,6 +23,8 @@ public:
     // `field` is a person field or a derived column ("ADISOYADI", "DepartmanStr", …).
     void setColumn(const QString &field) { m_column = field; }
     void setThenBy(const QString &field) { m_thenBy = field; }
+    // The query run() runs, for a report that lists the same persons.
+    PersonQuery query(const QString &text) const;
     QList<QSqlRecord> run(const QString &text) const;
 
 private:

@@ -67,18 +67,36 @@ SickVisit decodeSickVisit(int packed)
     return {(switches & 1) != 0, packed % 10000 / 100, (switches & 2) != 0, packed % 100};
 }
 
+LastRoundingSteps decodeLastRounding(int packed)
+{
+    return {low(packed), high(packed)};
+}
+
+RestDay decodeRestDay(int packed)
+{
+    return {high(packed), low(packed)};
+}
+
+InsuredDays decodeInsuredDays(int packed)
+{
+    return {(high(packed) & 1) != 0, (high(packed) & 2) != 0, low(packed)};
+}
+
 Unpacked decode(const Packed &p)
 {
     Unpacked u;
-    u.lastEntryStep = low(p.GirCikTol);
-    u.lastExitStep = high(p.GirCikTol);
+    const LastRoundingSteps steps = decodeLastRounding(p.GirCikTol);
+    u.lastEntryStep = steps.entry;
+    u.lastExitStep = steps.exit;
     u.options = p.Secenekler;
     u.completion = p.Shift;
-    u.restDayRule = high(p.HHT);
-    u.restDayHours = low(p.HHT);
-    u.sskAlways = (high(p.SSKGun) & 1) != 0;
-    u.sskMonthDays = (high(p.SSKGun) & 2) != 0;
-    u.sskDays = low(p.SSKGun);
+    const RestDay restDay = decodeRestDay(p.HHT);
+    u.restDayRule = restDay.rule;
+    u.restDayHours = restDay.hours;
+    const InsuredDays insured = decodeInsuredDays(p.SSKGun);
+    u.sskAlways = insured.always;
+    u.sskMonthDays = insured.monthDays;
+    u.sskDays = insured.days;
     const SickVisit visit = decodeSickVisit(p.ViziteRaporTumu);
     u.visitAOn = visit.aOn;
     u.visitA = visit.a;

@@ -102,6 +102,31 @@ struct SickVisit
 };
 SickVisit decodeSickVisit(int packed);
 
+// "Son Yuvarlama" steps of `GirCikTol` (exit × 100 + entry).
+struct LastRoundingSteps
+{
+    int entry = 0;
+    int exit = 0;
+};
+LastRoundingSteps decodeLastRounding(int packed);
+
+// Weekly rest-day rule of `HHT` (rule × 100 + hours).
+struct RestDay
+{
+    int rule = 0; // RestDayRule
+    int hours = 0;
+};
+RestDay decodeRestDay(int packed);
+
+// Insured days of `SSKGun` (switches × 100 + days).
+struct InsuredDays
+{
+    bool always = false;
+    bool monthDays = false; // the period's calendar days, February excepted
+    int days = 0;
+};
+InsuredDays decodeInsuredDays(int packed);
+
 // The packed fields of a stored row (field name → value), and back.
 Packed fromRow(const QVariantMap &row);
 QVariantMap toRow(const Packed &packed);

@@ -377,3 +377,22 @@ void PassTerminalSession::readAllUsers(const QList<qint64> &skip)
     Q_EMIT usersRead(users);
     Q_EMIT requestEnded();
 }
+
+void PassTerminalSession::readAllFaceUsers(const QList<qint64> &skip)
+{
+    if (m_face && m_connected && m_kind.load() == DeviceKind::FaceID) {
+        Q_EMIT statusChanged(QStringLiteral("Okuma işlemi başladı..."));
+        const QString answer = m_face->execute(FaceCommand::deviceInfo(m_device.no, m_device.ip, m_device.port),
+                                               FaceCommand::getAllEmployee());
+        if (!FaceAnswer::isSuccess(answer)) {
+            Q_EMIT statusChanged(QStringLiteral("Hata (") + FaceAnswer::errorText(answer) + QLatin1Char(')'));
+        } else {
+            QList<TerminalUserData> users = FaceAnswer::employees(answer);
+            users.removeIf([&skip](const TerminalUserData &u) {
+                return u.enrolment == ScratchUser || skip.contains(u.enrolment);
+            });
+            Q_EMIT faceUsersRead(users);
+        }
+    }
+    Q_EMIT requestEnded();
+}

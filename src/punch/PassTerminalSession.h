@@ -48,6 +48,8 @@ public:
     void readPassword(qint64 enrolment, const QString &name);
     // Every user but the scratch user and those given (leave cards).
     void readAllUsers(const QList<qint64> &skip);
+    // The same from a face terminal: cards, names and whether a face is kept.
+    void readAllFaceUsers(const QList<qint64> &skip);
 
     // Any thread: ends a card or enrolment wait (Escape).
     void cancelWait();
@@ -69,6 +71,7 @@ Q_SIGNALS:
     void cardRead(quint64 card, const QString &password, bool withPassword);
     void passwordRead(const QString &password);
     void usersRead(const QList<TerminalUserData> &users);
+    void faceUsersRead(const QList<TerminalUserData> &users);
     void requestEnded();
 
 private:

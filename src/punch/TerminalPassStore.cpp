@@ -82,17 +82,7 @@ int TerminalPassStore::storeUsers(const QList<TerminalUserData> &users, const Cl
     Transaction t(m_db);
     int written = 0;
     for (const TerminalUserData &u : users) {
-        QVariant key = m_db.scalar(QStringLiteral("SELECT \"KAYITNO\" FROM ") + persons()
-                                       + QStringLiteral(" WHERE \"NO\" = ? ORDER BY \"KAYITNO\" LIMIT 1"),
-                                   {double(u.enrolment)});
-        if (!key.isValid() || key.isNull()) {
-            m_db.exec(QStringLiteral("INSERT INTO ") + persons()
-                          + QStringLiteral(" (\"NO\", \"AKTIF\", \"BASLANGIC\", \"DEPARTMAN\", \"ALTDEPARTMAN\", "
-                                           "\"MESAI1\", \"MESAI2\", \"MESAI3\", \"MESAI4\", \"AYAR\", \"CALISMA\", "
-                                           "\"UYRUK\") VALUES (?, 1, ?, 0, 0, 0, 0, 0, 0, 0, 0, 'T.C.')"),
-                      {double(u.enrolment), clock.today().toDateTime().date().toString(Qt::ISODate)});
-            key = m_db.scalar(QStringLiteral("SELECT last_insert_rowid()"));
-        }
+        const QVariant key = personKey(u.enrolment, clock);
         QString sets;
         QVariantList values;
         for (int n = 1; n <= 10; ++n) {
@@ -110,6 +100,36 @@ int TerminalPassStore::storeUsers(const QList<TerminalUserData> &users, const Cl
     }
     t.commit();
     return written;
+}
+
+int TerminalPassStore::storeFaceUsers(const QList<TerminalUserData> &users, const Clock &clock)
+{
+    Transaction t(m_db);
+    int written = 0;
+    for (const TerminalUserData &u : users) {
+        const QVariant key = personKey(u.enrolment, clock);
+        m_db.exec(QStringLiteral("UPDATE ") + persons()
+                      + QStringLiteral(" SET \"ID\" = ?, \"KISAAD\" = ?, \"FaceVar\" = ? WHERE \"KAYITNO\" = ?"),
+                  {u.card ? QVariant(double(u.card)) : QVariant(), SqlValue::text(u.name, 20), u.face ? 1 : 0, key});
+        ++written;
+    }
+    t.commit();
+    return written;
+}
+
+QVariant TerminalPassStore::personKey(qint64 enrolment, const Clock &clock)
+{
+    const QVariant key = m_db.scalar(QStringLiteral("SELECT \"KAYITNO\" FROM ") + persons()
+                                         + QStringLiteral(" WHERE \"NO\" = ? ORDER BY \"KAYITNO\" LIMIT 1"),
+                                     {double(enrolment)});
+    if (key.isValid() && !key.isNull())
+        return key;
+    m_db.exec(QStringLiteral("INSERT INTO ") + persons()
+                  + QStringLiteral(" (\"NO\", \"AKTIF\", \"BASLANGIC\", \"DEPARTMAN\", \"ALTDEPARTMAN\", "
+                                   "\"MESAI1\", \"MESAI2\", \"MESAI3\", \"MESAI4\", \"AYAR\", \"CALISMA\", "
+                                   "\"UYRUK\") VALUES (?, 1, ?, 0, 0, 0, 0, 0, 0, 0, 0, 'T.C.')"),
+              {double(enrolment), clock.today().toDateTime().date().toString(Qt::ISODate)});
+    return m_db.scalar(QStringLiteral("SELECT last_insert_rowid()"));
 }
 
 void TerminalPassStore::deletePerson(qint64 recordKey)

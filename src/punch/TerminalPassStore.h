@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 #include <optional>
 
@@ -42,6 +43,9 @@ public:
     // Users read from a terminal: each becomes the person with its "NO"
     // (a new person when none has it). Returns the persons written.
     int storeUsers(const QList<TerminalUserData> &users, const Clock &clock);
+    // Users read from a face terminal, matched the same way: card, name and
+    // the face flag; templates and passwords stay as they are.
+    int storeFaceUsers(const QList<TerminalUserData> &users, const Clock &clock);
 
     // The person and every movement and leave record of theirs.
     void deletePerson(qint64 recordKey);
@@ -50,6 +54,9 @@ public:
     QList<qint64> leaveCardUsers();
 
 private:
+    // The person with the number, made when there is none.
+    QVariant personKey(qint64 enrolment, const Clock &clock);
+
     Database &m_db;
     PeriodTableNames m_names;
 };

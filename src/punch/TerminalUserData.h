@@ -14,4 +14,6 @@ struct TerminalUserData
     QString password;
     quint64 card = 0;
     std::array<QString, 10> fingers;
+    // Face terminals: a face is enrolled (they keep no fingers or passwords).
+    bool face = false;
 };

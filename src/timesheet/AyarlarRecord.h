@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Money.h"
+#include "definitions/SettingsPacking.h"
 
 #include <array>
 
@@ -9,19 +10,11 @@
 // never earned, no wage rates.
 struct AyarlarRecord
 {
-    // Settings option bits (`Secenekler`).
-    enum Option : int {
-        FirstRoundingIn = 1,
-        FirstRoundingOut = 2,
-        DayRounding = 4,
-        DoubleAbsence = 8,
-        FirstRestDayAfterHiring = 16,
-        LastRounding = 32,
-        StayCheck = 64,
-        HourRounding = 128,
-    };
-    // Completion bits (`Shift`).
-    enum Completion : int { DailyCompletion = 1, WeeklyCompletion = 2, MonthlyCompletion = 4 };
+    // The bits of `Secenekler` and `Shift`, as the settings window sets them.
+    using Option = SettingsPacking::Option;
+    using enum SettingsPacking::Option;
+    using Completion = SettingsPacking::Completion;
+    using enum SettingsPacking::Completion;
 
     int No = 0;
     int GirCikTol = 0;
@@ -55,6 +48,10 @@ struct AyarlarRecord
     bool completion(Completion bit) const { return (Shift & bit) != 0; }
     // One day's minutes (W): hours × 60 + minutes of `BirGunSaat`.
     int dayMinutes() const { return BirGunSaat / 60; }
-    int entryStep() const { return GirCikTol % 100; }
-    int exitStep() const { return GirCikTol / 100; }
+    // The packed fields, read where their layout is known.
+    int entryStep() const { return SettingsPacking::decodeLastRounding(GirCikTol).entry; }
+    int exitStep() const { return SettingsPacking::decodeLastRounding(GirCikTol).exit; }
+    SettingsPacking::RestDay restDay() const { return SettingsPacking::decodeRestDay(HHT); }
+    SettingsPacking::InsuredDays insuredDays() const { return SettingsPacking::decodeInsuredDays(SSKGun); }
+    SettingsPacking::SickVisit sickVisit() const { return SettingsPacking::decodeSickVisit(ViziteRaporTumu); }
 };

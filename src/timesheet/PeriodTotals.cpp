@@ -79,12 +79,11 @@ void PeriodTotals::monthlyCompletion()
 void PeriodTotals::insuredDays()
 {
     Hareket &p = m_s.periodTotals;
-    const int rule = m_s.settings.SSKGun / 100;
-    const int days = m_s.settings.SSKGun % 100;
-    int a = days;
-    if ((rule & 2) != 0) {
+    const SettingsPacking::InsuredDays rule = m_s.settings.insuredDays();
+    int a = rule.days;
+    if (rule.monthDays) {
         const bool february = Moment::fromDayAndSeconds(m_s.rangeStart, 0).date().month() == 2;
-        a = february ? days : int(m_s.rangeEnd - m_s.rangeStart) + 1;
+        a = february ? rule.days : int(m_s.rangeEnd - m_s.rangeStart) + 1;
     }
     if (!m_s.startClipped && !m_s.endClipped) {
         p.SSK = std::max(0, a - m_s.nonInsuredRows);

@@ -12,20 +12,20 @@ bool RestDayRule::justHired(const PersonRunState &s)
 
 bool RestDayRule::earned(const PersonRunState &s)
 {
-    const int hours = s.settings.HHT % 100;
-    const int rule = s.settings.HHT / 100;
+    const SettingsPacking::RestDay rule = s.settings.restDay();
+    const int minutes = rule.hours * 60;
     const WeeklyAccumulators &w = s.week;
     const bool blocked = w.restDayBlocked;
-    switch (rule) {
-    case 1:
-        return (w.normalMinutes >= hours * 60 && !blocked) || justHired(s);
-    case 2:
-        return (w.normalMinutes + w.overtimeMinutes >= hours * 60 && !blocked) || justHired(s);
-    case 4:
+    switch (rule.rule) {
+    case SettingsPacking::NormalHours:
+        return (w.normalMinutes >= minutes && !blocked) || justHired(s);
+    case SettingsPacking::NormalAndOvertimeHours:
+        return (w.normalMinutes + w.overtimeMinutes >= minutes && !blocked) || justHired(s);
+    case SettingsPacking::NoAbsence:
         return (w.absentDays == 0 && !blocked) || justHired(s);
-    case 8:
-        return (w.normalMinutes >= hours * 60 && w.absentDays == 0 && !blocked) || justHired(s);
-    case 16:
+    case SettingsPacking::NormalHoursAndNoAbsence:
+        return (w.normalMinutes >= minutes && w.absentDays == 0 && !blocked) || justHired(s);
+    case SettingsPacking::Always:
         return true;
     default:
         return false;

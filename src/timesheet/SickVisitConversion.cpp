@@ -5,10 +5,7 @@ constexpr int VisitTip = 4;
 }
 
 SickVisitConversion::SickVisitConversion(int viziteRaporTumu, const LeaveTypeList &types)
-    : m_aOn((viziteRaporTumu / 10000 & 1) != 0)
-    , m_bOn((viziteRaporTumu / 10000 & 2) != 0)
-    , m_a(viziteRaporTumu % 10000 / 100)
-    , m_b(viziteRaporTumu % 100)
+    : m_rule(SettingsPacking::decodeSickVisit(viziteRaporTumu))
     , m_report(types.reportType())
 {
 }
@@ -21,13 +18,13 @@ void SickVisitConversion::apply(Izinler &leave, std::int64_t day, Where where) c
     // The entry as it stands: its start may have moved with earlier use.
     const std::int64_t start = leave.BAS.dayNumber();
     bool convert = false;
-    if (m_bOn) {
+    if (m_rule.bOn) {
         const std::int64_t span = leave.SON.dayNumber() - start;
-        convert = before ? span > m_b : span >= m_b;
+        convert = before ? span > m_rule.b : span >= m_rule.b;
     }
-    if (!convert && m_aOn) {
+    if (!convert && m_rule.aOn) {
         const std::int64_t sinceStart = day - start;
-        convert = before ? sinceStart >= m_a : sinceStart > m_a;
+        convert = before ? sinceStart >= m_rule.a : sinceStart > m_rule.a;
     }
     if (convert) {
         leave.type = m_report;

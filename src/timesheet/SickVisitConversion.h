@@ -1,5 +1,6 @@
 #pragma once
 
+#include "definitions/SettingsPacking.h"
 #include "timesheet/Izinler.h"
 #include "timesheet/LeaveTypeList.h"
 
@@ -23,9 +24,6 @@ public:
     void apply(Izinler &leave, std::int64_t day, Where where) const;
 
 private:
-    bool m_aOn = false;
-    bool m_bOn = false;
-    int m_a = 0;
-    int m_b = 0;
+    SettingsPacking::SickVisit m_rule;
     const Izin1 *m_report = nullptr;
 };

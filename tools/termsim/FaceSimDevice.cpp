@@ -56,6 +56,20 @@ QString FaceSimDevice::records(const QString &devId, const QString &command) con
     return answer;
 }
 
+QString FaceSimDevice::employees(const QString &devId) const
+{
+    QString answer = QStringLiteral("Return(result=\"success\" dev_id=\"") % devId % QStringLiteral("\" total=\"")
+        % QString::number(m_terminal.users().size()) % QStringLiteral("\"\r\n");
+    for (const SimUser &u : m_terminal.users())
+        answer += QStringLiteral("id=\"%1\" name=\"%2\" card_num=\"%3\" face_data=\"%4\"\r\n")
+                      .arg(u.enrolment)
+                      .arg(u.name)
+                      .arg(u.card)
+                      .arg(u.face ? 1 : 0);
+    answer += QStringLiteral(")");
+    return answer;
+}
+
 QString FaceSimDevice::execute(const QString &description, const QString &command)
 {
     const QString devId = FaceCommand::argument(description, QStringLiteral("dev_id"));
@@ -82,6 +96,8 @@ QString FaceSimDevice::execute(const QString &description, const QString &comman
     }
     if (name == QStringLiteral("GetRecord"))
         return records(devId, command);
+    if (name == QStringLiteral("GetAllEmployee"))
+        return employees(devId);
     if (name == QStringLiteral("DeleteAllRecord")) {
         m_terminal.clearLog();
         return success(devId);

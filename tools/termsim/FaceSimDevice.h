@@ -17,6 +17,7 @@ private:
     QString success(const QString &devId, const QString &fields = {}) const;
     QString failure(const QString &devId, const QString &message) const;
     QString records(const QString &devId, const QString &command) const;
+    QString employees(const QString &devId) const;
 
     SimTerminal &m_terminal;
 };

@@ -55,6 +55,8 @@ QString loadUsers(const QString &path, SimTerminal &terminal)
             if (!ok || user.privilege < 0 || user.privilege > 3)
                 return QStringLiteral("privilege must be 0 to 3");
         }
+        if (fields.size() > 5)
+            user.face = fields[5].trimmed() == QLatin1String("1");
         const SimUser *existing = terminal.user(user.enrolment);
         user.uid = existing ? existing->uid : terminal.freeUid();
         terminal.putUser(user);

@@ -17,6 +17,7 @@ struct SimUser
     quint64 card = 0;
     int privilege = 0; // 0 user … 3 super administrator
     bool enabled = true;
+    bool face = false; // face terminals: a face is enrolled
 
     // ZK side: internal uid, access group and time zones, templates by finger.
     quint16 uid = 0;

@@ -1,6 +1,7 @@
 #include "app/ui/CommandWindows.h"
 
 #include "app/ui/PassCommands.h"
+#include "app/ui/PersonFind.h"
 #include "app/ui/TFrSifre.h"
 #include "app/ui/TFrmAna.h"
 #include "definitions/ui/TFrCoklu.h"
@@ -135,6 +136,15 @@ CommandWindows CommandWindows::standard()
         auto *window =
             new TFrmTermPersonel(main.database(), main.settings().tableNames, main.prompter(), main.clock());
         main.bindRecordSource(window, window->recordSource());
+        // "Ara" finds a person; coming to the front binds it again.
+        const auto bindFind = [&main, window] {
+            main.bindSearch(window, PersonFind::handler(main, window, [window](qint64 key) { window->showPerson(key); }));
+        };
+        bindFind();
+        QObject::connect(main.mdiArea(), &QMdiArea::subWindowActivated, window, [window, bindFind](QMdiSubWindow *active) {
+            if (active && active->widget() == window)
+                bindFind();
+        });
         return window;
     });
     windows.add(CommandId::StandartCihazlar, InstanceRule::Modal, [](TFrmAna &main, const CommandNode &) {

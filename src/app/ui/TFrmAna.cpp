@@ -18,6 +18,7 @@
 #include "common/TurkishLocale.h"
 #include "common/VeskError.h"
 #include "reports/ui/ReportToolBar.h"
+#include "reports/ui/ReportWindows.h"
 #include "store/ApplicationBusy.h"
 #include "store/Database.h"
 #include "store/PrepareDatabase.h"
@@ -506,23 +507,43 @@ void TFrmAna::openWindow(const CommandNode &node, const CommandWindows::Entry &e
     QWidget *widget = entry.create(*this, node);
     if (!widget)
         return;
-    widget->setWindowIcon(CommandIcons::icon(node.picture));
-    widget->setProperty("picture", node.picture);
     if (entry.rule == InstanceRule::Modal) {
+        widget->setWindowIcon(CommandIcons::icon(node.picture));
         std::unique_ptr<QWidget> owned(widget);
         if (auto *dialog = qobject_cast<QDialog *>(widget))
             dialog->exec();
         return;
     }
+    QMdiSubWindow *sub = addChildWindow(widget, node.picture);
+    if (entry.rule == InstanceRule::Single)
+        m_slots[slotKey(key)] = sub;
+}
+
+QMdiSubWindow *TFrmAna::addChildWindow(QWidget *widget, int picture)
+{
+    widget->setWindowIcon(CommandIcons::icon(picture));
+    widget->setProperty("picture", picture);
     QMdiSubWindow *sub = m_mdi->addSubWindow(widget);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowIcon(widget->windowIcon());
-    sub->setProperty("picture", node.picture);
+    sub->setProperty("picture", picture);
     connect(widget, &QObject::destroyed, this, [this, widget] { unbind(widget); });
-    if (entry.rule == InstanceRule::Single)
-        m_slots[slotKey(key)] = sub;
     sub->show();
     m_mdi->setActiveSubWindow(sub);
+    return sub;
+}
+
+void TFrmAna::printPersonList(const QString &query, const QVariantList &bindings)
+{
+    try {
+        QWidget *widget =
+            ReportWindows::personList(database(), m_settings, m_prompter, m_clock, *m_reportTools, query, bindings);
+        // The list has no command of its own; it looks like every report.
+        const CommandNode *anyReport = CommandTable::find({CommandId::Report, 1});
+        addChildWindow(widget, anyReport ? anyReport->picture : 0);
+    } catch (const VeskError &e) {
+        m_prompter.error(TurkishLocale::applicationTitle(), e.message());
+    }
 }
 
 QMdiSubWindow *TFrmAna::openWindowOf(CommandKey key) const

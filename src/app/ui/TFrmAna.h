@@ -86,6 +86,10 @@ public:
     // Rebuilds the "Eski Bilgiler" list (start-up, after a carry-over).
     void fillPeriodList();
 
+    // The person search's "&Yazdır": the report preparation window on the
+    // person list of that search (its query and bound values).
+    void printPersonList(const QString &query, const QVariantList &bindings);
+
     // F9: "Çakışan İzin Ara" while that command is enabled, else "Dosyadan Aktar".
     void runF9();
 
@@ -127,6 +131,7 @@ private:
     void openMonitorIfOnline();
     void runBuiltIn(const CommandNode &node);
     void openWindow(const CommandNode &node, const CommandWindows::Entry &entry);
+    QMdiSubWindow *addChildWindow(QWidget *widget, int picture);
     void showOptions();
     void showAbout();
     void openHelp();

@@ -17,6 +17,10 @@ public:
 
     static Format date();
 
+protected:
+    // An empty field may have a text of its own ("Yok").
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
+
 private:
     Format m_format;
 };

@@ -34,4 +34,19 @@ QList<CodeComboBox::Entry> holidayKinds()
             {QStringLiteral("Yarım Gün Dini Bayram"), 3}};
 }
 
+DisplayDelegate::Format listText(const QList<CodeComboBox::Entry> &entries)
+{
+    return [entries](const QVariant &v) {
+        for (const CodeComboBox::Entry &e : entries)
+            if (!v.isNull() && e.code == v.toInt())
+                return e.text;
+        return QString();
+    };
+}
+
+DisplayDelegate::Format varYok()
+{
+    return [](const QVariant &v) { return v.toDouble() > 0 ? QStringLiteral("Var") : QStringLiteral("Yok"); };
+}
+
 } // namespace DefinitionLists

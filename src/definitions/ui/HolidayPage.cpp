@@ -86,16 +86,9 @@ void HolidayPage::open()
     model->setHeaderData(model->fieldIndex(QStringLiteral("Aciklama")), Qt::Horizontal, QStringLiteral("Açıklama"));
     m_grid->setItemDelegateForColumn(model->fieldIndex(QStringLiteral("ResTatil")),
                                      new DisplayDelegate(DisplayDelegate::date(), m_grid));
-    const QList<CodeComboBox::Entry> kinds = DefinitionLists::holidayKinds();
     m_grid->setItemDelegateForColumn(model->fieldIndex(QStringLiteral("Tip")),
-                                     new DisplayDelegate(
-                                         [kinds](const QVariant &v) {
-                                             for (const CodeComboBox::Entry &e : kinds)
-                                                 if (!v.isNull() && e.code == v.toInt())
-                                                     return e.text;
-                                             return QString();
-                                         },
-                                         m_grid));
+                                     new DisplayDelegate(DefinitionLists::listText(DefinitionLists::holidayKinds()),
+                                                         m_grid));
     m_grid->horizontalHeader()->setStretchLastSection(true);
     m_grid->setColumnWidth(1, 170);
     m_source->first();

@@ -9,9 +9,14 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QSqlTableModel>
+#include <QTableView>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 LeavePage::LeavePage(Context context, QWidget *parent)
     : DefinitionsPage(context, parent)
@@ -60,10 +65,17 @@ LeavePage::LeavePage(Context context, QWidget *parent)
     map(cardName, "KISAAD");
     map(cardId, "IDD");
 
+    m_grid = new QTableView(this);
+    m_grid->setObjectName(QStringLiteral("GrdIzin"));
+    m_grid->verticalHeader()->hide();
+
+    auto *top = new QHBoxLayout;
+    top->addLayout(form);
+    top->addWidget(card, 0, Qt::AlignTop);
+    top->addStretch();
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(card);
-    layout->addStretch();
+    layout->addLayout(top);
+    layout->addWidget(m_grid, 1);
 }
 
 void LeavePage::map(QWidget *control, const char *field)
@@ -88,7 +100,44 @@ void LeavePage::open()
         model->setData(model->index(row, model->fieldIndex(QStringLiteral("Tip"))), 1);
         m_no->setFocus();
     };
+    showList();
     m_source->first();
+}
+
+void LeavePage::showList()
+{
+    QSqlTableModel *model = m_source->model();
+    m_source->setView(m_grid);
+    // Number, name, kind, then the flags as "Var"/"Yok"; the rest is the form's.
+    enum class Shows { Value, Kind, Flag };
+    const std::tuple<const char *, const char *, Shows> columns[] = {
+        {"No", "No", Shows::Value},
+        {"Ad", "Adı", Shows::Value},
+        {"Tip", "Tip", Shows::Kind},
+        {"SSK", "Sigorta Primi", Shows::Flag},
+        {"H.H.T", "Hafta Tatili", Shows::Flag},
+        {"Tatil1", "Akdi Tatil", Shows::Flag},
+        {"[HHT]", "İzin içi Hafta Tatili", Shows::Flag},
+        {"H.R.T", "İzin içi Resmi Tatil", Shows::Flag},
+        {"ID", "ID", Shows::Flag},
+    };
+    for (int c = 0; c < model->columnCount(); ++c)
+        m_grid->setColumnHidden(c, true);
+    QHeaderView *header = m_grid->horizontalHeader();
+    int visual = 0;
+    for (const auto &[field, caption, shows] : columns) {
+        const int c = model->fieldIndex(QString::fromLatin1(field));
+        model->setHeaderData(c, Qt::Horizontal, QString::fromUtf8(caption));
+        m_grid->setColumnHidden(c, false);
+        header->moveSection(header->visualIndex(c), visual++);
+        if (shows == Shows::Kind)
+            m_grid->setItemDelegateForColumn(
+                c, new DisplayDelegate(DefinitionLists::listText(DefinitionLists::leaveKinds()), m_grid));
+        else if (shows == Shows::Flag)
+            m_grid->setItemDelegateForColumn(c, new DisplayDelegate(DefinitionLists::varYok(), m_grid));
+    }
+    m_grid->resizeColumnsToContents();
+    header->setStretchLastSection(true);
 }
 
 RecordSource *LeavePage::recordSource() const

@@ -4,6 +4,7 @@
 
 class DefinitionRecordSource;
 class QLineEdit;
+class QTableView;
 
 // "&İzin": the leave types with their kind, flags and terminal card.
 class LeavePage : public DefinitionsPage
@@ -21,8 +22,10 @@ protected:
 
 private:
     void map(QWidget *control, const char *field);
+    void showList();
 
     DefinitionRecordSource *m_source = nullptr;
     QLineEdit *m_no;
+    QTableView *m_grid = nullptr;
     QList<std::pair<QWidget *, QString>> m_mappings;
 };

@@ -4,6 +4,7 @@
 #include "common/Prompter.h"
 #include "common/TurkishLocale.h"
 #include "common/VeskError.h"
+#include "common/ui/ColumnMenu.h"
 #include "common/ui/NumberEdit.h"
 #include "common/ui/YearPlanView.h"
 #include "definitions/ui/DefinitionRecordSource.h"
@@ -12,7 +13,6 @@
 #include <QAction>
 #include <QGridLayout>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPainter>
 #include <QPixmap>
 #include <QSpinBox>
@@ -25,6 +25,9 @@ using Entry = CalendarPlanTable::Entry;
 constexpr int ContractualColour = 20;
 constexpr int RestDayColour = 21;
 constexpr int ClearColour = 22;
+// Long shift lists wrap: twenty entries in the first column, nineteen after.
+constexpr int FirstMenuColumn = 20;
+constexpr int OtherMenuColumns = 19;
 
 QIcon swatch(const QColor &colour)
 {
@@ -66,7 +69,7 @@ PlanPage::PlanPage(Context context, QWidget *parent)
     : DefinitionsPage(context, parent)
     , m_year(new QSpinBox(this))
     , m_planner(new YearPlanView(this))
-    , m_menu(new QMenu(this))
+    , m_menu(new ColumnMenu(FirstMenuColumn, OtherMenuColumns, this))
 {
     setObjectName(QStringLiteral("PagePlan"));
     auto *no = new NumberEdit(7, 2147483647, this);
@@ -136,7 +139,7 @@ void PlanPage::entered()
 
 void PlanPage::rebuildMenu()
 {
-    m_menu->clear();
+    m_menu->clearEntries();
     try {
         m_shifts = CalendarPlanTable(context().db).shifts(context().names.shifts());
     } catch (const VeskError &e) {
@@ -144,16 +147,16 @@ void PlanPage::rebuildMenu()
         context().prompter.error(QStringLiteral("Takvim"), e.message());
     }
     const auto add = [this](const QString &text, int colour, Entry entry) {
-        QAction *action = m_menu->addAction(swatch(paletteColour(colour)), text);
+        QAction *action = m_menu->addEntry(swatch(paletteColour(colour)), text);
         connect(action, &QAction::triggered, this, [this, entry] { applyEntry(entry); });
     };
-    m_menu->addAction(QStringLiteral("Mesai Günü"))->setEnabled(false);
+    m_menu->addHeading(QStringLiteral("Mesai Günü"));
     add(QStringLiteral("Akdi Tatil"), ContractualColour, {Entry::Kind::ContractualHoliday, 0});
     add(QStringLiteral("Hafta Tatili"), RestDayColour, {Entry::Kind::WeeklyRestDay, 0});
-    m_menu->addSeparator();
+    m_menu->addEntrySeparator();
     add(QStringLiteral("Temizle"), ClearColour, {Entry::Kind::Clear, 0});
-    m_menu->addSeparator();
-    m_menu->addAction(QStringLiteral("Mesailer"))->setEnabled(false);
+    m_menu->addEntrySeparator();
+    m_menu->addHeading(QStringLiteral("Mesailer"));
     for (int i = 0; i < m_shifts.size(); ++i)
         add(m_shifts[i].name, i % 20, {Entry::Kind::Shift, m_shifts[i].no});
 }

@@ -4,7 +4,7 @@
 #include "definitions/ui/DefinitionsPage.h"
 
 class DefinitionRecordSource;
-class QMenu;
+class ColumnMenu;
 class QSpinBox;
 class YearPlanView;
 
@@ -24,7 +24,7 @@ public:
     YearPlanView *planner() const { return m_planner; }
     QSpinBox *yearBox() const { return m_year; }
     // The pop-up menu as it is now (rebuilt on entering the page).
-    QMenu *planMenu() const { return m_menu; }
+    ColumnMenu *planMenu() const { return m_menu; }
     // Applies an entry to the marked days, repaints and clears the marks.
     void applyEntry(const CalendarPlanTable::Entry &entry);
     // Colour of a menu entry: shifts by position, then the fixed entries.
@@ -44,6 +44,6 @@ private:
     QWidget *m_text;
     QSpinBox *m_year;
     YearPlanView *m_planner;
-    QMenu *m_menu;
+    ColumnMenu *m_menu;
     QList<CalendarPlanTable::Shift> m_shifts;
 };

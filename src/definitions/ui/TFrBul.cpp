@@ -36,8 +36,12 @@ TFrBul::TFrBul(Database &db, ProgramSettings &settings, Prompter &prompter, QWid
     connect(searchEdit(), &QLineEdit::textChanged, this, [this] { m_typing.start(); });
     connect(&m_typing, &QTimer::timeout, this, &SearchDialog::refresh);
     connect(m_print, &QPushButton::clicked, this, [this] {
-        Q_EMIT printRequested();
+        // The list as shown, even while a changed text waits for its timer.
+        m_typing.stop();
+        const QString query = listedQuery();
+        const QVariantList bindings = listedBindings();
         reject();
+        Q_EMIT printRequested(query, bindings);
     });
     resize(760, 460);
 }
@@ -46,6 +50,20 @@ QString TFrBul::searchedField() const
 {
     const QString field = PersonColumns::fieldOf(m_column->currentText());
     return field.isEmpty() ? QStringLiteral("ADISOYADI") : field;
+}
+
+QString TFrBul::listedQuery() const
+{
+    PersonSearch search(m_db, m_settings.tableNames);
+    search.setColumn(searchedField());
+    return search.query(m_listedText).sql();
+}
+
+QVariantList TFrBul::listedBindings() const
+{
+    PersonSearch search(m_db, m_settings.tableNames);
+    search.setColumn(searchedField());
+    return search.query(m_listedText).bindings();
 }
 
 void TFrBul::showEvent(QShowEvent *event)
@@ -73,6 +91,7 @@ void TFrBul::search()
         PersonSearch query(m_db, m_settings.tableNames);
         query.setColumn(searchedField());
         m_rows = query.run(searchEdit()->text());
+        m_listedText = searchEdit()->text();
     } catch (...) {
         QApplication::restoreOverrideCursor();
         m_rows.clear();

@@ -4,6 +4,7 @@
 
 #include <QSqlRecord>
 #include <QTimer>
+#include <QVariantList>
 
 class Database;
 class QComboBox;
@@ -24,10 +25,13 @@ public:
     QTimer *typingTimer() { return &m_typing; }
     // The field searched and sorted by.
     QString searchedField() const;
+    // The query of the persons the grid lists, and its bound values.
+    QString listedQuery() const;
+    QVariantList listedBindings() const;
 
 Q_SIGNALS:
-    // "&Yazdır": the person list report of the current search.
-    void printRequested();
+    // "&Yazdır": the person list report of the persons listed now.
+    void printRequested(const QString &query, const QVariantList &bindings);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -43,6 +47,7 @@ private:
     QPushButton *m_print;
     QTimer m_typing;
     QList<QSqlRecord> m_rows;
+    QString m_listedText;
     bool m_columnsFilled = false;
     double m_no = -1;
     qint64 m_kayitNo = 0;

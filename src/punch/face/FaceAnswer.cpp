@@ -1,5 +1,7 @@
 #include "punch/face/FaceAnswer.h"
 
+#include "punch/face/FaceCommand.h"
+
 #include <QRegularExpression>
 
 namespace {
@@ -89,6 +91,27 @@ QString failure(const QString &reason)
     // Whatever the reason says, this answer must not pass the success test.
     text.replace(QStringLiteral("success"), QStringLiteral("Success"));
     return QStringLiteral("Return(result=\"fail\" errmsg=\"") + text + QStringLiteral("\")");
+}
+
+QList<TerminalUserData> employees(const QString &answer)
+{
+    QList<TerminalUserData> users;
+    const QStringList lines = answer.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+    for (const QString &line : lines) {
+        bool ok = false;
+        const qint64 id = FaceCommand::argument(line, QStringLiteral("id")).toLongLong(&ok);
+        if (!ok || id <= 0)
+            continue;
+        TerminalUserData u;
+        u.enrolment = id;
+        u.name = FaceCommand::argument(line, QStringLiteral("name"));
+        u.card = FaceCommand::argument(line, QStringLiteral("card_num")).toULongLong(&ok);
+        if (!ok)
+            u.card = 0;
+        u.face = FaceCommand::argument(line, QStringLiteral("face_data")) == QLatin1String("1");
+        users.append(u);
+    }
+    return users;
 }
 
 } // namespace FaceAnswer

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "punch/TerminalLogRecord.h"
+#include "punch/TerminalUserData.h"
 
 #include <QList>
 #include <QString>
@@ -28,6 +29,10 @@ QStringList recordLines(const QString &answer);
 // enrolment number after `id="`. Nothing when a marker is missing or the
 // hour or minute cannot be read. Seconds are not read.
 std::optional<TerminalLogRecord> parseRecordLine(const QString &line);
+
+// The employees of a "GetAllEmployee" answer: every line with an `id="…"`
+// of a positive number; card 0 when `card_num` is missing or not a number.
+QList<TerminalUserData> employees(const QString &answer);
 
 // The answer we give for a call that never reached the terminal.
 QString failure(const QString &reason);

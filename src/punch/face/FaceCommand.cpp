@@ -58,6 +58,11 @@ QString setDateTime(const QDateTime &dateTime)
         + QStringLiteral(" time=") + quoted(dateTime.toString(QStringLiteral("HH:mm:ss"))) + QStringLiteral(")");
 }
 
+QString getAllEmployee()
+{
+    return QStringLiteral("GetAllEmployee()");
+}
+
 QString name(const QString &text)
 {
     const qsizetype open = text.indexOf(QLatin1Char('('));

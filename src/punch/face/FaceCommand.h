@@ -19,6 +19,9 @@ QString deleteEmployee(qint64 personNumber);
 QString getRecord();
 QString deleteAllRecord();
 QString setDateTime(const QDateTime &dateTime);
+// Every employee the terminal knows, one line each:
+// `id="…" name="…" card_num="…" face_data="…"` (face_data "1" when a face is enrolled).
+QString getAllEmployee();
 
 // "GetRecord" of "GetRecord(…)"; empty when the text has no '('.
 QString name(const QString &text);

@@ -4,6 +4,7 @@
 #include "common/TurkishLocale.h"
 #include "common/VeskError.h"
 #include "common/ui/GridColumns.h"
+#include "common/ui/SqlModelRows.h"
 #include "punch/PassTerminalSession.h"
 #include "punch/TerminalPassStore.h"
 #include "punch/ui/FlagColumnDelegate.h"
@@ -18,6 +19,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSqlField>
+#include <QSqlRecord>
 #include <QSqlTableModel>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -117,6 +120,7 @@ TFrmTermPersonel::TFrmTermPersonel(Database &db, const PeriodTableNames &names, 
         m_status->setText(QStringLiteral("Şifre kaydedildi..."));
     });
     connect(m_session, &PassTerminalSession::usersRead, this, &TFrmTermPersonel::usersRead);
+    connect(m_session, &PassTerminalSession::faceUsersRead, this, &TFrmTermPersonel::faceUsersRead);
     connect(m_devices, &QComboBox::activated, this, &TFrmTermPersonel::chooseDevice);
     updateAvailability();
 }
@@ -213,7 +217,7 @@ void TFrmTermPersonel::buildMenus()
     add(QStringLiteral("TumBilgileriAl"), QStringLiteral("Tüm Kart ve Parmakizi Bilgilerini Cihazdan Al"),
         QKeySequence(), [this] { readAllUsers(); });
     add(QStringLiteral("TumYuzBilgileriAl"), QStringLiteral("Tüm Kart ve Yüz Bilgilerini Cihazdan Al"), QKeySequence(),
-        [] {});
+        [this] { readAllFaceUsers(); });
 }
 
 QAction *TFrmTermPersonel::action(const QString &objectName) const
@@ -474,6 +478,36 @@ void TFrmTermPersonel::readAllUsers()
     QMetaObject::invokeMethod(session, [session, skip] { session->readAllUsers(skip); });
 }
 
+void TFrmTermPersonel::readAllFaceUsers()
+{
+    if (!requireConnection() || m_kind != DeviceKind::FaceID)
+        return;
+    if (m_prompter.question(
+            QStringLiteral("ID indirme"),
+            QStringLiteral("                   !!!DİKKAT !!!               \nBu işlem bilgisayarda kayıtlı olan tüm "
+                           "kart ve yüz bilgilerini etkileyebilir !\nEvet'i seçerseniz. Seçmiş olduğunuz cihazdaki "
+                           "tüm kart ve yüz bilgileri okunup bilgisayarda eşleşen kullanıcılara kaydedilecek ? "
+                           "\nEşleşmeyenler yeni kayıt olarak eklenecek\nEmin misiniz?"),
+            Prompter::Yes | Prompter::No, Prompter::No, Prompter::Icon::Warning)
+        != Prompter::Yes)
+        return;
+    setWaiting(true);
+    const QList<qint64> skip = TerminalPassStore(m_db, m_names).leaveCardUsers();
+    PassTerminalSession *session = m_session;
+    QMetaObject::invokeMethod(session, [session, skip] { session->readAllFaceUsers(skip); });
+}
+
+void TFrmTermPersonel::faceUsersRead(const QList<TerminalUserData> &users)
+{
+    try {
+        TerminalPassStore(m_db, m_names).storeFaceUsers(users, m_clock);
+        m_status->setText(QStringLiteral("Kart ve Yüz bilgilerini okuyup bilgisayara kaydetme işlemi tamamlandı..."));
+    } catch (const VeskError &e) {
+        m_prompter.error(windowTitle(), e.message());
+    }
+    refreshPersons();
+}
+
 void TFrmTermPersonel::usersRead(const QList<TerminalUserData> &users)
 {
     try {
@@ -483,6 +517,26 @@ void TFrmTermPersonel::usersRead(const QList<TerminalUserData> &users)
         m_prompter.error(windowTitle(), e.message());
     }
     refreshPersons();
+}
+
+bool TFrmTermPersonel::showPerson(qint64 recordKey)
+{
+    try {
+        if (m_source->isEditing())
+            m_source->post();
+    } catch (const VeskError &e) {
+        m_prompter.error(windowTitle(), e.message());
+        return false;
+    }
+    QSqlField field(QStringLiteral("KAYITNO"), QMetaType(QMetaType::LongLong));
+    field.setValue(recordKey);
+    QSqlRecord key;
+    key.append(field);
+    const int row = SqlModelRows::findRow(m_model, key);
+    if (row < 0)
+        return false;
+    m_source->setCurrentRow(row);
+    return true;
 }
 
 void TFrmTermPersonel::refreshPersons()

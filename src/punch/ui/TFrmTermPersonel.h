@@ -52,6 +52,9 @@ public:
     void readCard();
     void readPassword();
     void readAllUsers();
+    void readAllFaceUsers();
+    // Shows the person with the record key ("KAYITNO"); false when none has it.
+    bool showPerson(qint64 recordKey);
 
     bool isConnected() const { return m_connected; }
     bool isWaiting() const { return m_waiting; }
@@ -81,6 +84,7 @@ private:
     // when the user said No or the card belongs to a leave type.
     bool storePersonCard(quint64 card, const QString &password, bool withPassword);
     void usersRead(const QList<TerminalUserData> &users);
+    void faceUsersRead(const QList<TerminalUserData> &users);
     void refreshPersons();
     // Sends a request about the current person to the terminal.
     void askTerminal(const std::function<void(PassTerminalSession *, qint64, const QString &)> &request);

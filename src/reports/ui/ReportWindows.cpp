@@ -10,8 +10,11 @@
 
 namespace ReportWindows {
 
-QWidget *preparation(Database &db, ProgramSettings &settings, Prompter &prompter, const Clock &clock, int kind,
-                              ReportToolBar &tools)
+namespace {
+constexpr int PersonListKind = 24;
+
+TFrmRaporMonitor *create(Database &db, ProgramSettings &settings, Prompter &prompter, const Clock &clock, int kind,
+                         ReportToolBar &tools)
 {
     auto *window = new TFrmRaporMonitor(db, settings, prompter, clock, kind,
                                         [&tools](std::shared_ptr<ReportDocument> document, const QString &caption, int tag) {
@@ -28,6 +31,21 @@ QWidget *preparation(Database &db, ProgramSettings &settings, Prompter &prompter
                 dialog.applyChanges();
         }
     });
+    return window;
+}
+} // namespace
+
+QWidget *preparation(Database &db, ProgramSettings &settings, Prompter &prompter, const Clock &clock, int kind,
+                     ReportToolBar &tools)
+{
+    return create(db, settings, prompter, clock, kind, tools);
+}
+
+QWidget *personList(Database &db, ProgramSettings &settings, Prompter &prompter, const Clock &clock,
+                    ReportToolBar &tools, const QString &query, const QVariantList &bindings)
+{
+    TFrmRaporMonitor *window = create(db, settings, prompter, clock, PersonListKind, tools);
+    window->setPersonQuerySource([query, bindings] { return std::pair{query, bindings}; });
     return window;
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QVariantList>
+
 class Clock;
 class Database;
 class Prompter;
 class ReportToolBar;
 class QWidget;
+class QString;
 struct ProgramSettings;
 
 // The report preparation window as the main window opens it: finished
@@ -14,5 +17,10 @@ namespace ReportWindows {
 
 QWidget *preparation(Database &db, ProgramSettings &settings, Prompter &prompter, const Clock &clock, int kind,
                               ReportToolBar &tools);
+
+// The same window on "Personel Listesi" over the persons a person search
+// lists (its query and bound values).
+QWidget *personList(Database &db, ProgramSettings &settings, Prompter &prompter, const Clock &clock,
+                    ReportToolBar &tools, const QString &query, const QVariantList &bindings);
 
 } // namespace ReportWindows

@@ -1,4 +1,5 @@
 #include "common/Prompter.h"
+#include "common/ui/ColumnMenu.h"
 #include "common/ui/FormRecordSource.h"
 #include "common/ui/TimeLineEdit.h"
 #include "definitions/ui/CodeSearchDialog.h"
@@ -18,12 +19,14 @@
 #include "timesheet/TimesheetRun.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTableView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStyledItemDelegate>
 #include <QSqlTableModel>
 #include <QTabWidget>
 #include <QTest>
@@ -315,6 +318,97 @@ private Q_SLOTS:
         QCOMPARE(page->sskDays()->text(), QStringLiteral("12"));
     }
 
+    void aLongShiftMenuRunsInColumnsOfTwentyThenNineteen()
+    {
+        TempHome home;
+        for (int no = 1; no <= 45; ++no)
+            addShift(home, no, QStringLiteral("Vardiya %1").arg(no));
+        Window w(home);
+        w.window.pages()->setCurrentIndex(TFrmTanim::Plan);
+        auto *page = w.window.pageAs<PlanPage>(TFrmTanim::Plan);
+        page->source()->insert();
+        page->source()->post();
+        page->yearBox()->setValue(2026);
+        const QDate day(2026, 5, 4);
+        page->planner()->setSelected(day, true);
+        ColumnMenu *menu = page->planMenu();
+        QCOMPARE(menu->entries().size(), 7 + 45);
+        menu->popup(page->mapToGlobal(QPoint(20, 20)));
+        QTRY_VERIFY(menu->isVisible());
+        const auto at = [menu](int i) { return menu->entryWidget(i)->geometry().topLeft(); };
+        // Column heads: entries 0, 20 and 39 sit on the top row.
+        for (int head : {20, 39})
+            QCOMPARE(at(head).y(), at(0).y());
+        for (int i : {1, 7, 19})
+            QCOMPARE(at(i).x(), at(0).x());
+        for (int i : {21, 38})
+            QCOMPARE(at(i).x(), at(20).x());
+        QCOMPARE(at(51).x(), at(39).x());
+        QVERIFY(at(0).x() < at(20).x() && at(20).x() < at(39).x());
+        QVERIFY(at(19).y() > at(18).y());
+        QCOMPARE(menu->entries().at(51)->text(), QStringLiteral("Vardiya 45"));
+        if (const QString dir = qEnvironmentVariable("VESK_SCREENSHOT_DIR"); !dir.isEmpty()) {
+            QDir().mkpath(dir);
+            QVERIFY(menu->grab().save(dir + QStringLiteral("/plan-menu.png")));
+        }
+
+        // A click in the last column applies that shift and closes the menu.
+        QTest::mouseClick(menu->entryWidget(51), Qt::LeftButton);
+        QTRY_VERIFY(!menu->isVisible());
+        QCOMPARE(home.db().scalar(QStringLiteral("SELECT \"Grup\" FROM \"Takgun\"")).toInt(), 45);
+        QCOMPARE(page->planner()->colourOf(day), PlanPage::paletteColour(44 % 20));
+    }
+
+    void theLeaveListShowsTheFlagsAsVarAndYok()
+    {
+        TempHome home;
+        home.db().exec(QStringLiteral("INSERT INTO \"Izin\" (\"No\", \"Ad\", \"Tip\", \"SSK\", \"H.H.T\", "
+                                      "\"H.R.T\", \"Tatil1\", \"[HHT]\", \"ID\") VALUES "
+                                      "(1, 'Yıllık', 5, 1, 0, 1, 0, 1, 0), (2, 'Rapor', 3, 0, 1, 0, 1, 0, 2)"));
+        Window w(home);
+        w.window.pages()->setCurrentIndex(TFrmTanim::Leave);
+        auto *page = w.window.pageAs<LeavePage>(TFrmTanim::Leave);
+        QTableView *grid = page->findChild<QTableView *>(QStringLiteral("GrdIzin"));
+        QVERIFY(grid);
+        const QStringList headers = {QStringLiteral("No"),          QStringLiteral("Adı"),
+                                     QStringLiteral("Tip"),         QStringLiteral("Sigorta Primi"),
+                                     QStringLiteral("Hafta Tatili"), QStringLiteral("Akdi Tatil"),
+                                     QStringLiteral("İzin içi Hafta Tatili"), QStringLiteral("İzin içi Resmi Tatil"),
+                                     QStringLiteral("ID")};
+        QStringList shown;
+        QList<int> columns;
+        for (int visual = 0; visual < grid->model()->columnCount(); ++visual) {
+            const int logical = grid->horizontalHeader()->logicalIndex(visual);
+            if (grid->isColumnHidden(logical))
+                continue;
+            shown.append(grid->model()->headerData(logical, Qt::Horizontal).toString());
+            columns.append(logical);
+        }
+        QCOMPARE(shown, headers);
+        const auto text = [grid, &columns](int row, int column) {
+            const QModelIndex index = grid->model()->index(row, columns.at(column));
+            auto *delegate = qobject_cast<QStyledItemDelegate *>(grid->itemDelegateForIndex(index));
+            return delegate ? delegate->displayText(index.data(), QLocale()) : QString();
+        };
+        QCOMPARE(text(0, 1), QStringLiteral("Yıllık"));
+        QCOMPARE(text(0, 2), QStringLiteral("Yıllık"));
+        QCOMPARE(text(1, 2), QStringLiteral("Rapor"));
+        const QStringList yearly = {text(0, 3), text(0, 4), text(0, 5), text(0, 6), text(0, 7), text(0, 8)};
+        QCOMPARE(yearly, (QStringList{QStringLiteral("Var"), QStringLiteral("Yok"), QStringLiteral("Yok"),
+                                      QStringLiteral("Var"), QStringLiteral("Var"), QStringLiteral("Yok")}));
+        const QStringList report = {text(1, 3), text(1, 4), text(1, 5), text(1, 6), text(1, 7), text(1, 8)};
+        QCOMPARE(report, (QStringList{QStringLiteral("Yok"), QStringLiteral("Var"), QStringLiteral("Var"),
+                                      QStringLiteral("Yok"), QStringLiteral("Yok"), QStringLiteral("Var")}));
+
+        // The list follows the form: a ticked box shows after the post.
+        page->source()->last();
+        QCOMPARE(grid->currentIndex().row(), 1);
+        page->findChild<QCheckBox *>(QStringLiteral("EdtSSK"))->click();
+        QVERIFY(page->source()->isEditing());
+        page->source()->post();
+        QCOMPARE(text(1, 3), QStringLiteral("Var"));
+    }
+
     void theCalendarPlanFollowsTheMenuAndDeletingAsks()
     {
         TempHome home;
@@ -330,7 +424,7 @@ private Q_SLOTS:
         QVERIFY(page->planner()->isEnabled());
         const QStringList menu = [&] {
             QStringList texts;
-            for (QAction *a : page->planMenu()->actions())
+            for (QAction *a : page->planMenu()->entries())
                 texts.append(a->text());
             return texts;
         }();
@@ -340,12 +434,12 @@ private Q_SLOTS:
         page->yearBox()->setValue(2026);
         const QDate day(2026, 3, 2);
         page->planner()->setSelected(day, true);
-        page->planMenu()->actions().at(8)->trigger(); // "Gece"
+        page->planMenu()->entries().at(8)->trigger(); // "Gece"
         QVERIFY(page->planner()->selectedDays().isEmpty());
         QCOMPARE(page->planner()->colourOf(day), PlanPage::paletteColour(1));
         QVERIFY(page->planner()->hintOf(day).endsWith(QStringLiteral("\r\n Çalışma Grubu: Gece")));
         page->planner()->setSelected(day, true);
-        page->planMenu()->actions().at(2)->trigger(); // "Hafta Tatili" keeps the shift
+        page->planMenu()->entries().at(2)->trigger(); // "Hafta Tatili" keeps the shift
         QCOMPARE(page->planner()->colourOf(day), PlanPage::paletteColour(21));
         QVERIFY(page->planner()->hintOf(day).contains(QStringLiteral("Çalışma Günü: Hafta Tatili")));
 
@@ -488,10 +582,10 @@ private Q_SLOTS:
         plan->yearBox()->setValue(2026);
         for (int d = 2; d <= 6; ++d)
             plan->planner()->setSelected(QDate(2026, 3, d), true);
-        plan->planMenu()->actions().at(7)->trigger();
+        plan->planMenu()->entries().at(7)->trigger();
         plan->planner()->setSelected(QDate(2026, 3, 7), true);
         plan->planner()->setSelected(QDate(2026, 3, 8), true);
-        plan->planMenu()->actions().at(2)->trigger();
+        plan->planMenu()->entries().at(2)->trigger();
         w.window.pages()->setCurrentIndex(TFrmTanim::Holidays);
         w.window.pageAs<HolidayPage>(TFrmTanim::Holidays)->yearBox()->setValue(2026);
         w.window.pageAs<HolidayPage>(TFrmTanim::Holidays)->addYear();

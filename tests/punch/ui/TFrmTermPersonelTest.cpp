@@ -8,33 +8,62 @@
 #include "support/TermsimProcess.h"
 
 #include <QAction>
+#include <QDir>
 #include <QJsonObject>
 #include <QComboBox>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QSqlTableModel>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 // Persons 25 (card 500) and 26 without a card; one simulated card and
 // fingerprint terminal as device 1.
+QStringList simArguments(const QString &family, const QString &users)
+{
+    QStringList arguments{QStringLiteral("--") + family, QStringLiteral("0")};
+    if (!users.isEmpty())
+        arguments << QStringLiteral("--users") << users;
+    return arguments;
+}
+
+QString usersFile(QTemporaryDir &dir, const QByteArray &lines)
+{
+    if (lines.isEmpty())
+        return {};
+    QFile file(dir.filePath(QStringLiteral("users.csv")));
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(lines);
+    return file.fileName();
+}
+
 struct Fixture
 {
-    TempHome home;
-    ScriptedPrompter prompter;
-    TermsimProcess sim{{QStringLiteral("--zk"), QStringLiteral("0")}};
-    std::unique_ptr<TFrmTermPersonel> window;
-
-    Fixture()
+    // family: "zk" (model Standart), "visio" or "face" (model FaceID); users
+    // as the simulator's CSV lines.
+    explicit Fixture(const QString &family = QStringLiteral("zk"), const QByteArray &users = {})
+        : sim(simArguments(family, usersFile(dir, users)))
     {
         Database &db = home.db();
         db.exec(QStringLiteral("INSERT INTO \"Personel\" (\"NO\", \"ISIM\", \"SOYAD\", \"ID\", \"AKTIF\") VALUES "
                                "(25, 'Ali', 'Kaya', 500, 1), (26, 'Can', 'Demir', NULL, 1)"));
+        const QString model = family == QLatin1String("zk")       ? QStringLiteral("Standart")
+                              : family == QLatin1String("visio") ? QStringLiteral("Visio")
+                                                                  : QStringLiteral("FaceID");
         db.exec(QStringLiteral("INSERT INTO \"kok\".\"cihaz\" (\"NO\", \"ISIM\", \"HABERLESME\", \"IP\", \"PORT\", "
-                               "\"MODEL\") VALUES (1, 'Kapı', 'Ethernet', ?, ?, 'Standart')"),
-                {sim.host(), sim.port()});
+                               "\"MODEL\") VALUES (1, 'Kapı', 'Ethernet', ?, ?, ?)"),
+                {sim.host(), sim.port(), model});
         window = std::make_unique<TFrmTermPersonel>(db, home.settings().tableNames, prompter, home.clock());
     }
+
+    QTemporaryDir dir;
+    TempHome home;
+    ScriptedPrompter prompter;
+    TermsimProcess sim;
+    std::unique_ptr<TFrmTermPersonel> window;
 
     bool connect()
     {
@@ -44,9 +73,11 @@ struct Fixture
         return ended.wait(10000) && window->isConnected();
     }
     void goTo(int row) { window->recordSource()->setCurrentRow(row); }
-    QVariant card(int no)
+    QVariant card(int no) { return field(no, "ID"); }
+    QVariant field(int no, const char *name)
     {
-        return home.db().scalar(QStringLiteral("SELECT \"ID\" FROM \"Personel\" WHERE \"NO\" = ?"), {no});
+        return home.db().scalar(
+            QStringLiteral("SELECT \"%1\" FROM \"Personel\" WHERE \"NO\" = ?").arg(QLatin1String(name)), {no});
     }
 };
 } // namespace
@@ -125,6 +156,129 @@ private Q_SLOTS:
         const QJsonObject state = f.sim.state(f.sim.port());
         QVERIFY(state.value(QStringLiteral("clockShown")).toBool());
         QVERIFY(state.value(QStringLiteral("enabled")).toBool());
+    }
+
+    void severalCardsArePersonAfterPersonUntilTheLast()
+    {
+        Fixture f;
+        QVERIFY(f.sim.isReady());
+        QVERIFY(f.connect());
+        f.goTo(0);
+        f.window->captureCards();
+        QVERIFY(f.window->isWaiting());
+        QCOMPARE(f.window->grid()->editTriggers(), QAbstractItemView::NoEditTriggers);
+        QCOMPARE(f.window->statusLabel()->text(), QStringLiteral("Ali Kaya için bir kart okutunuz. (ESC) iptal"));
+        f.sim.command(QStringLiteral("card %1 600").arg(f.sim.port()));
+        QTRY_COMPARE_WITH_TIMEOUT(f.window->statusLabel()->text(),
+                                  QStringLiteral("Can Demir için bir kart okutunuz. (ESC) iptal"), 10000);
+        QCOMPARE(f.window->recordSource()->currentNumber(), 26);
+        f.sim.command(QStringLiteral("card %1 601").arg(f.sim.port()));
+        QTRY_COMPARE_WITH_TIMEOUT(f.window->statusLabel()->text(), QStringLiteral("Çoklu Kart Tanıtma tamamlandı."),
+                                  10000);
+        QVERIFY(!f.window->isWaiting());
+        QCOMPARE(f.card(25).toLongLong(), 600);
+        QCOMPARE(f.card(26).toLongLong(), 601);
+        QVERIFY(f.window->grid()->editTriggers() != QAbstractItemView::NoEditTriggers);
+        QVERIFY(f.prompter.records().isEmpty());
+    }
+
+    void escapeEndsSeveralCardsAfterTheFirst()
+    {
+        Fixture f;
+        QVERIFY(f.sim.isReady());
+        QVERIFY(f.connect());
+        f.goTo(0);
+        f.window->captureCards();
+        f.sim.command(QStringLiteral("card %1 600").arg(f.sim.port()));
+        QTRY_COMPARE_WITH_TIMEOUT(f.window->recordSource()->currentNumber(), 26, 10000);
+        QTRY_VERIFY(f.window->isWaiting());
+        QTest::keyClick(f.window.get(), Qt::Key_Escape);
+        QTRY_COMPARE_WITH_TIMEOUT(f.window->statusLabel()->text(), QStringLiteral("Çoklu Kart Tanıtma iptal edildi."),
+                                  10000);
+        QVERIFY(!f.window->isWaiting());
+        QCOMPARE(f.card(25).toLongLong(), 600);
+        QVERIFY(f.card(26).isNull());
+        QVERIFY(f.window->grid()->editTriggers() != QAbstractItemView::NoEditTriggers);
+    }
+
+    void aVisioTerminalGivesCardAndPassword()
+    {
+        // Person 26 is known to the terminal with card 4242 and password 77.
+        Fixture f(QStringLiteral("visio"), "26,CAN,4242,77,0\n");
+        QVERIFY(f.sim.isReady());
+        QVERIFY(f.connect());
+        QCOMPARE(f.window->statusLabel()->text(), QStringLiteral("Bağlantı sağlandı [ Kapı ]"));
+        f.goTo(1);
+        QSignalSpy ended(f.window.get(), &TFrmTermPersonel::requestEnded);
+        f.window->readCard();
+        QVERIFY(ended.wait(10000));
+        QCOMPARE(f.window->statusLabel()->text(), QStringLiteral("Kart kaydedildi..."));
+        QCOMPARE(f.card(26).toLongLong(), 4242);
+        f.window->readPassword();
+        QVERIFY(ended.wait(10000));
+        QCOMPARE(f.window->statusLabel()->text(), QStringLiteral("Şifre kaydedildi..."));
+        QCOMPARE(f.field(26, "SIFRE").toString(), QStringLiteral("77"));
+        // No template on the terminal: the person stays as it was.
+        f.window->readTemplate(3);
+        QVERIFY(ended.wait(10000));
+        QCOMPARE(f.window->statusLabel()->text(), QStringLiteral("Can Demir: Personel Tanımlı Değil veya Parmakizi yok..."));
+        QCOMPARE(f.field(26, "P3VAR").toInt(), 0);
+        // A person the terminal does not know.
+        f.goTo(0);
+        f.window->readPassword();
+        QVERIFY(ended.wait(10000));
+        QCOMPARE(f.window->statusLabel()->text(), QStringLiteral("Ali Kaya: Personel Tanımlı Değil veya Şifre yok..."));
+        QVERIFY(f.field(25, "SIFRE").isNull());
+        QCOMPARE(f.card(25).toLongLong(), 500);
+        QVERIFY(f.prompter.records().isEmpty());
+    }
+
+    void allFaceUsersBecomePersons()
+    {
+        Fixture f(QStringLiteral("face"), "77,ALİ YILMAZ,7700,,0,1\n25,ALI,2500,,0,0\n65534,,0,,0,1\n");
+        QVERIFY(f.sim.isReady());
+        QVERIFY(f.connect());
+        QVERIFY(f.window->action(QStringLiteral("TumYuzBilgileriAl"))->isEnabled());
+        QVERIFY(!f.window->action(QStringLiteral("TumBilgileriAl"))->isEnabled());
+        QVERIFY(!f.window->action(QStringLiteral("KartTanit"))->isEnabled());
+
+        f.prompter.queueAnswer(Prompter::No);
+        f.window->action(QStringLiteral("TumYuzBilgileriAl"))->trigger();
+        QCOMPARE(f.prompter.records().size(), 1);
+        QCOMPARE(f.prompter.records()[0].caption, QStringLiteral("ID indirme"));
+        QVERIFY(f.field(77, "NO").isNull());
+
+        f.prompter.queueAnswer(Prompter::Yes);
+        QSignalSpy ended(f.window.get(), &TFrmTermPersonel::requestEnded);
+        f.window->action(QStringLiteral("TumYuzBilgileriAl"))->trigger();
+        QVERIFY(ended.wait(10000));
+        QCOMPARE(f.window->statusLabel()->text(),
+                 QStringLiteral("Kart ve Yüz bilgilerini okuyup bilgisayara kaydetme işlemi tamamlandı..."));
+        QCOMPARE(f.field(77, "FaceVar").toInt(), 1);
+        QCOMPARE(f.card(77).toLongLong(), 7700);
+        QCOMPARE(f.card(25).toLongLong(), 2500);
+        QCOMPARE(f.field(25, "ISIM").toString(), QStringLiteral("Ali"));
+        QVERIFY(f.field(65534, "NO").isNull());
+        QCOMPARE(f.window->recordSource()->model()->rowCount(), 3);
+    }
+
+    // With VESK_SCREENSHOT_DIR set (under xvfb-run): the window after a face read.
+    void screenshot()
+    {
+        const QString dir = qEnvironmentVariable("VESK_SCREENSHOT_DIR");
+        if (dir.isEmpty())
+            QSKIP("VESK_SCREENSHOT_DIR not set");
+        Fixture f(QStringLiteral("face"), "77,ALİ YILMAZ,7700,,0,1\n25,ALI,2500,,0,0\n");
+        QVERIFY(f.sim.isReady());
+        QVERIFY(f.connect());
+        f.prompter.queueAnswer(Prompter::Yes);
+        QSignalSpy ended(f.window.get(), &TFrmTermPersonel::requestEnded);
+        f.window->readAllFaceUsers();
+        QVERIFY(ended.wait(10000));
+        f.window->show();
+        QTest::qWait(100);
+        QDir().mkpath(dir);
+        QVERIFY(f.window->grab().save(dir + QStringLiteral("/gecis-tanimlari.png")));
     }
 
     void aRowWithoutNoIsRefused()
