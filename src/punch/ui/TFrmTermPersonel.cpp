@@ -459,18 +459,24 @@ void TFrmTermPersonel::readPassword()
     askTerminal([](PassTerminalSession *s, qint64 no, const QString &name) { s->readPassword(no, name); });
 }
 
+// Reading every user of the terminal may change many persons: ask first.
+// `what` names what is read ("parmakizi ve kart", "kart ve yüz").
+bool TFrmTermPersonel::confirmReadAll(const QString &what)
+{
+    return m_prompter.question(
+               QStringLiteral("ID indirme"),
+               QStringLiteral("                   !!!DİKKAT !!!               \nBu işlem bilgisayarda kayıtlı olan tüm "
+                              "%1 bilgilerini etkileyebilir !\nEvet'i seçerseniz. Seçmiş olduğunuz cihazdaki tüm %1 "
+                              "bilgileri okunup bilgisayarda eşleşen kullanıcılara kaydedilecek ? \nEşleşmeyenler "
+                              "yeni kayıt olarak eklenecek\nEmin misiniz?")
+                   .arg(what),
+               Prompter::Yes | Prompter::No, Prompter::No, Prompter::Icon::Warning)
+        == Prompter::Yes;
+}
+
 void TFrmTermPersonel::readAllUsers()
 {
-    if (!requireConnection())
-        return;
-    if (m_prompter.question(
-            QStringLiteral("ID indirme"),
-            QStringLiteral("                   !!!DİKKAT !!!               \nBu işlem bilgisayarda kayıtlı olan tüm "
-                           "parmakizi ve kart bilgilerini etkileyebilir !\nEvet'i seçerseniz. Seçmiş olduğunuz "
-                           "cihazdaki tüm parmakizi ve kart bilgileri okunup bilgisayarda eşleşen kullanıcılara "
-                           "kaydedilecek ? \nEşleşmeyenler yeni kayıt olarak eklenecek\nEmin misiniz?"),
-            Prompter::Yes | Prompter::No, Prompter::No, Prompter::Icon::Warning)
-        != Prompter::Yes)
+    if (!requireConnection() || !confirmReadAll(QStringLiteral("parmakizi ve kart")))
         return;
     setWaiting(true);
     const QList<qint64> skip = TerminalPassStore(m_db, m_names).leaveCardUsers();
@@ -480,16 +486,7 @@ void TFrmTermPersonel::readAllUsers()
 
 void TFrmTermPersonel::readAllFaceUsers()
 {
-    if (!requireConnection() || m_kind != DeviceKind::FaceID)
-        return;
-    if (m_prompter.question(
-            QStringLiteral("ID indirme"),
-            QStringLiteral("                   !!!DİKKAT !!!               \nBu işlem bilgisayarda kayıtlı olan tüm "
-                           "kart ve yüz bilgilerini etkileyebilir !\nEvet'i seçerseniz. Seçmiş olduğunuz cihazdaki "
-                           "tüm kart ve yüz bilgileri okunup bilgisayarda eşleşen kullanıcılara kaydedilecek ? "
-                           "\nEşleşmeyenler yeni kayıt olarak eklenecek\nEmin misiniz?"),
-            Prompter::Yes | Prompter::No, Prompter::No, Prompter::Icon::Warning)
-        != Prompter::Yes)
+    if (!requireConnection() || m_kind != DeviceKind::FaceID || !confirmReadAll(QStringLiteral("kart ve yüz")))
         return;
     setWaiting(true);
     const QList<qint64> skip = TerminalPassStore(m_db, m_names).leaveCardUsers();

@@ -51,6 +51,7 @@ public:
     void removeTemplate(int finger);
     void readCard();
     void readPassword();
+    bool confirmReadAll(const QString &what);
     void readAllUsers();
     void readAllFaceUsers();
     // Shows the person with the record key ("KAYITNO"); false when none has it.

@@ -186,11 +186,12 @@ GeneratedReport TFrPuKartRep::build(ReportContext &context, const QString &daily
             {u"Gelen:", counts.came},          {u"Devamsız :", counts.absent},  {u"İzin:", counts.leave},
             {u"Hafta Tatili :", counts.restDay}, {u"Resmi Tatil :", counts.holiday}, {u"Genel Toplam", counts.all},
         };
-        double x = left + 60;
+        // Wide enough for "Genel Toplam" in bold; the last count ends at the body's edge.
+        double x = left + 56;
         for (const auto &[label, count] : parts) {
-            b.text(x, 52, QString::fromUtf16(label), bands.rightBold());
-            b.text(x + 54, 22, QString::number(count), bands.plain());
-            x += 78;
+            b.text(x, 62, QString::fromUtf16(label), bands.rightBold());
+            b.text(x + 64, 18, QString::number(count), bands.plain());
+            x += 80;
         }
         return b;
     });
