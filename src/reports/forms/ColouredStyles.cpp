@@ -4,7 +4,7 @@
 
 int ColouredStyles::of(int baseStyle, quint32 colour, quint32 fill)
 {
-    const QString key = QStringLiteral("%1/%2/%3").arg(baseStyle).arg(colour).arg(fill);
+    const QPair<quint64, quint32> key{(quint64(quint32(baseStyle)) << 32) | colour, fill};
     const auto found = m_ids.constFind(key);
     if (found != m_ids.constEnd())
         return *found;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QHash>
-#include <QString>
+#include <QPair>
 #include <QtGlobal>
 
 class ReportDocument;
@@ -18,5 +18,6 @@ public:
 
 private:
     ReportDocument &m_doc;
-    QHash<QString, int> m_ids;
+    // (base style << 32 | colour, fill): looked up for every coloured cell.
+    QHash<QPair<quint64, quint32>, int> m_ids;
 };

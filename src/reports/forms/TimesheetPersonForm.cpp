@@ -29,7 +29,7 @@ QString hhmm(const Moment &m)
 } // namespace
 
 TimesheetPersonForm::TimesheetPersonForm(ReportDocument &document, ReportContext &context, const ReportBands &bands)
-    : m_doc(document), m_context(context), m_bands(bands)
+    : m_doc(document), m_context(context), m_bands(bands), m_colourStyles(document)
 {
     // The footers need every person's totals; one read instead of a query per person.
     const QString table = Database::qualified(Location::Data, context.settings.tableNames.totalResults());
@@ -114,16 +114,7 @@ bool TimesheetPersonForm::startsDay(const ReportRow &row)
 
 int TimesheetPersonForm::rowStyle(int base, const ReportRow &row)
 {
-    const quint32 colour = ReportFormat::dayColour(int(row.integer(QStringLiteral("GunTip2"))));
-    const quint64 key = (quint64(quint32(base)) << 32) | colour;
-    const auto it = m_colourStyles.constFind(key);
-    if (it != m_colourStyles.cend())
-        return it.value();
-    ReportStyle style = m_doc.style(base);
-    style.colour = colour;
-    const int id = m_doc.styleId(style);
-    m_colourStyles.insert(key, id);
-    return id;
+    return m_colourStyles.of(base, ReportFormat::dayColour(row.integer(QStringLiteral("GunTip2"))));
 }
 
 const ReportRow &TimesheetPersonForm::totals(const ReportRow &row) const

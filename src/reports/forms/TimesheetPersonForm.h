@@ -2,6 +2,7 @@
 
 #include "reports/engine/Band.h"
 #include "reports/engine/ReportRow.h"
+#include "reports/forms/ColouredStyles.h"
 
 #include "common/Moment.h"
 
@@ -69,7 +70,7 @@ private:
     const ReportBands &m_bands;
     QHash<qint64, ReportRow> m_totals;
     ReportRow m_none;
-    QHash<quint64, int> m_colourStyles;
+    ColouredStyles m_colourStyles;
     std::function<Band(const ReportRow &)> m_head;
     ReportRow m_person;       // first row of the open person
     bool m_inPerson = false;  // his head has printed; a new page repeats it
