@@ -15,10 +15,15 @@ std::shared_ptr<const ReportRow::Index> ReportRow::indexOf(const QSqlQuery &quer
 std::shared_ptr<const ReportRow::Index> ReportRow::indexOf(const QStringList &names)
 {
     auto index = std::make_shared<Index>();
+    index->columns = int(names.size());
     for (int i = 0; i < names.size(); ++i) {
         const QString key = names.at(i).toLower();
-        if (!index->contains(key)) // the first of equal names wins, as in the query's own record
-            index->insert(key, i);
+        if (!index->positions.contains(key)) // the first of equal names wins, as in the query's own record
+            index->positions.insert(key, i);
+    }
+    for (const QString &name : names) {
+        if (!index->positions.contains(name))
+            index->positions.insert(name, index->positions.value(name.toLower()));
     }
     return index;
 }
@@ -26,24 +31,25 @@ std::shared_ptr<const ReportRow::Index> ReportRow::indexOf(const QStringList &na
 ReportRow ReportRow::fromQuery(const QSqlQuery &query, const std::shared_ptr<const Index> &index)
 {
     QVariantList values;
-    values.reserve(index->size());
-    const int n = query.record().count();
-    for (int i = 0; i < n; ++i)
+    values.reserve(index->columns);
+    for (int i = 0; i < index->columns; ++i)
         values.append(query.value(i));
     return ReportRow(index, std::move(values));
 }
 
 bool ReportRow::has(const QString &name) const
 {
-    return m_index && m_index->contains(name.toLower());
+    return m_index && (m_index->positions.contains(name) || m_index->positions.contains(name.toLower()));
 }
 
 QVariant ReportRow::value(const QString &name) const
 {
     if (!m_index)
         return {};
-    const auto it = m_index->constFind(name.toLower());
-    if (it == m_index->cend() || it.value() >= m_values.size())
+    auto it = m_index->positions.constFind(name);
+    if (it == m_index->positions.cend())
+        it = m_index->positions.constFind(name.toLower());
+    if (it == m_index->positions.cend() || it.value() >= m_values.size())
         return {};
     return m_values.at(it.value());
 }

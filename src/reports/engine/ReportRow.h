@@ -14,7 +14,13 @@ class QSqlQuery;
 class ReportRow
 {
 public:
-    using Index = QHash<QString, int>;
+    // Column positions by lower-case name and, so that most look-ups need no
+    // lower-casing, by the name as the query spells it.
+    struct Index
+    {
+        QHash<QString, int> positions;
+        int columns = 0;
+    };
 
     ReportRow() = default;
     ReportRow(std::shared_ptr<const Index> index, QVariantList values)
