@@ -4,7 +4,6 @@
 #include "app/ui/PersonFind.h"
 #include "app/ui/TFrSifre.h"
 #include "app/ui/TFrmAna.h"
-#include "definitions/ui/TFrBul.h"
 #include "definitions/ui/TFrCoklu.h"
 #include "definitions/ui/TFrmPersonel.h"
 #include "definitions/ui/TFrmTanim.h"
@@ -121,14 +120,7 @@ CommandWindows CommandWindows::standard()
                            [&main, window](std::function<void()> find) { main.bindSearch(window, std::move(find)); },
                            [window](const QString &stored) { return askCorrectionPassword(window, stored); }});
         main.bindPassCommands(window, new PersonnelPassCommands(window));
-        // The search's "&Yazdır" prints its persons, as everywhere else.
-        window->setPersonChooser([&main, window]() -> std::optional<ChosenPerson> {
-            TFrBul search(main.database(), main.settings(), main.prompter(), window);
-            QObject::connect(&search, &TFrBul::printRequested, &main, &TFrmAna::printPersonList);
-            if (search.exec() != QDialog::Accepted || search.chosenNo() < 0)
-                return std::nullopt;
-            return ChosenPerson{search.chosenNo(), search.chosenKayitNo()};
-        });
+        QObject::connect(window, &TFrmPersonel::printRequested, &main, &TFrmAna::printPersonList);
         QObject::connect(main.mdiArea(), &QMdiArea::subWindowActivated, window, [window](QMdiSubWindow *active) {
             if (active && active->widget() == window)
                 window->bind();

@@ -73,6 +73,7 @@ std::optional<ChosenPerson> TFrmPersonel::choosePerson()
     if (m_chooser)
         return m_chooser();
     TFrBul search(m_db, m_settings, m_prompter, this);
+    connect(&search, &TFrBul::printRequested, this, &TFrmPersonel::printRequested);
     if (search.exec() != QDialog::Accepted || search.chosenNo() < 0)
         return std::nullopt;
     return ChosenPerson{search.chosenNo(), search.chosenKayitNo()};

@@ -2,6 +2,7 @@
 
 #include "definitions/ui/PersonChooser.h"
 
+#include <QVariantList>
 #include <QWidget>
 
 #include <functional>
@@ -62,6 +63,10 @@ public:
 
     bool passCommandsEnabled() const;
     void runPassCommand(PassCommand command);
+
+Q_SIGNALS:
+    // "&Yazdır" of the person search: print the persons it lists.
+    void printRequested(const QString &query, const QVariantList &bindings);
 
 protected:
     void showEvent(QShowEvent *event) override;
