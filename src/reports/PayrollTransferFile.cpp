@@ -105,11 +105,11 @@ QString PayrollTransferFile::keptFileNote(const QString &path)
     if (data.error() == QFileDevice::NoError && note.open(QIODevice::ReadOnly)) {
         const QList<QByteArray> lines = note.readAll().split('\n');
         if (lines.size() >= 2 && !lines.at(0).isEmpty() && lines.at(1) == fingerprint(bytes))
-            return QStringLiteral("Aktarım yolundaki dosya (%1) %2 dönemine ait; bu dönemin dosyası diye verilmemeli.")
+            return QStringLiteral("Aktarım yolunda kalan dosya (%1) önceki bir yazımdan, %2 dönemine ait.")
                 .arg(shown, QString::fromUtf8(lines.at(0)));
     }
     const QDateTime written = QFileInfo(path).lastModified();
-    return QStringLiteral("Aktarım yolundaki dosyanın (%1, %2 tarihinde yazılmış) hangi döneme ait olduğu bilinmiyor; "
-                          "bu dönemin dosyası diye verilmemeli.")
+    return QStringLiteral("Aktarım yolunda kalan dosyanın (%1, %2 tarihinde yazılmış) hangi döneme ait olduğu "
+                          "bilinmiyor.")
         .arg(shown, written.toString(QStringLiteral("dd.MM.yyyy HH:mm")));
 }

@@ -91,8 +91,10 @@ TEST_P(DemoMonths, ThePayrollFileIsWrittenWithItsPeriod)
 {
     const QString path = s_home->path() + QStringLiteral("bordro/VelmoraVESK.txt");
     const int persons = PayrollExport::writeFile(db(), names(), false, path);
-    EXPECT_EQ(persons, 60);
-    EXPECT_EQ(QFile(path).size(), 60 * 128);
+    // A person hired later in the range has no totals row in an earlier month.
+    EXPECT_EQ(persons, db().scalar(u"SELECT COUNT(*) FROM \"TopSonuc\""_s).toInt());
+    EXPECT_GE(persons, 59);
+    EXPECT_EQ(QFile(path).size(), persons * 128);
     const QString period = GetParam().from.toString(u"dd.MM.yyyy"_s) + u" - "_s + GetParam().to.toString(u"dd.MM.yyyy"_s);
     EXPECT_EQ(PayrollExport::resultsPeriod(db(), names()), period);
     EXPECT_TRUE(PayrollTransferFile::keptFileNote(path).contains(period)) << PayrollTransferFile::keptFileNote(path).toStdString();
@@ -115,7 +117,7 @@ TEST_P(DemoMonths, OvertimeDetailsAndTotalsAgreeOnWeekdayOvertime)
     const OvertimeChoice weekday({true, false, false, false, false});
     const auto [details, detailRows] = sum(weekday.dataSet(names(), false, true), u"Fazla1"_s);
     const auto [totals, totalRows] = sum(PeriodReportQuery::totals(names(), false), u"Fz1"_s);
-    EXPECT_EQ(totalRows, 60);
+    EXPECT_GE(totalRows, 59);
     EXPECT_GT(detailRows, 0);
     EXPECT_GT(details, 0);
     EXPECT_EQ(details, totals);
