@@ -95,14 +95,16 @@ TEST_P(PeriodSwitchSequence, TheReturnBringsBackTheCurrentResults)
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, PeriodSwitchSequence,
-    testing::Values(Sequence{"OpenOneThenAnother", {u"open 2011-05"_s, u"open 2011-06"_s, u"current"_s}, "Ay 201106"},
-                    Sequence{"OpenTheSameTwice", {u"open 2011-05"_s, u"open 2011-05"_s, u"current"_s}, "Ay 201105"},
-                    Sequence{"OpenThreeIncludingOneWithoutResults",
-                             {u"open 2011-05"_s, u"open 2011-07"_s, u"open 2011-06"_s, u"current"_s}, "Ay 201106"},
-                    Sequence{"WithoutResultsFirst", {u"open 2011-07"_s, u"open 2011-05"_s, u"current"_s}, "Ay 201105"},
-                    Sequence{"StoppedAfterTheCommit", {u"commit 2011-05"_s, u"current"_s}, "Ay 201105"},
-                    Sequence{"StoppedAfterTheCommitThenAnother",
-                             {u"commit 2011-05"_s, u"commit 2011-05"_s, u"open 2011-06"_s, u"current"_s}, "Ay 201106"}),
+    testing::Values(Sequence {"OpenOneThenAnother", {u"open 2011-05"_s, u"open 2011-06"_s, u"current"_s}, "Ay 201106"},
+                    Sequence {"OpenTheSameTwice", {u"open 2011-05"_s, u"open 2011-05"_s, u"current"_s}, "Ay 201105"},
+                    Sequence {"OpenThreeIncludingOneWithoutResults",
+                              {u"open 2011-05"_s, u"open 2011-07"_s, u"open 2011-06"_s, u"current"_s},
+                              "Ay 201106"},
+                    Sequence {"WithoutResultsFirst", {u"open 2011-07"_s, u"open 2011-05"_s, u"current"_s}, "Ay 201105"},
+                    Sequence {"StoppedAfterTheCommit", {u"commit 2011-05"_s, u"current"_s}, "Ay 201105"},
+                    Sequence {"StoppedAfterTheCommitThenAnother",
+                              {u"commit 2011-05"_s, u"commit 2011-05"_s, u"open 2011-06"_s, u"current"_s},
+                              "Ay 201106"}),
     [](const testing::TestParamInfo<Sequence> &info) { return std::string(info.param.name); });
 
 TEST(PeriodSwitchRun, TheCurrentDataCannotBeComputedWhileAClosedMonthIsOpen)
@@ -164,17 +166,17 @@ TEST(PeriodSwitchRun, AClosedMonthIsNotComputedOverTheCurrentResults)
 TEST(PeriodSwitchCli, OpenAnotherComputeAndReturn)
 {
     SwitchHome s;
-    const QStringList home{u"--home"_s, s.home.path()};
-    const CliResult first = runCli(QStringList{u"period"_s, u"--open"_s, u"2011-05"_s} + home);
+    const QStringList home {u"--home"_s, s.home.path()};
+    const CliResult first = runCli(QStringList {u"period"_s, u"--open"_s, u"2011-05"_s} + home);
     ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
-    const CliResult second = runCli(QStringList{u"period"_s, u"--open"_s, u"2011-06"_s} + home);
+    const CliResult second = runCli(QStringList {u"period"_s, u"--open"_s, u"2011-06"_s} + home);
     ASSERT_EQ(second.exitCode, 0) << second.err.toStdString();
-    const CliResult compute =
-        runCli(QStringList{u"compute"_s, u"--from"_s, u"2011-06-01"_s, u"--to"_s, u"2011-06-30"_s} + home);
+    const CliResult compute = runCli(
+        QStringList {u"compute"_s, u"--from"_s, u"2011-06-01"_s, u"--to"_s, u"2011-06-30"_s} + home);
     EXPECT_EQ(compute.exitCode, 1);
     EXPECT_TRUE(compute.err.contains(u"2011-06 ayının sonuçları açık"_s)) << compute.err.toStdString();
     EXPECT_EQ(dailyName(s.home.db()), u"Ay 201106"_s);
-    const CliResult back = runCli(QStringList{u"period"_s, u"--current"_s} + home);
+    const CliResult back = runCli(QStringList {u"period"_s, u"--current"_s} + home);
     ASSERT_EQ(back.exitCode, 0) << back.err.toStdString();
     EXPECT_EQ(results(s.home.db()), s.current);
 }

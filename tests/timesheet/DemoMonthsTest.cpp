@@ -58,7 +58,8 @@ protected:
     {
         QStringList found;
         for (const QString &c : columns) {
-            QSqlQuery q = db().exec(QStringLiteral("SELECT COUNT(*), MIN(\"%1\") FROM \"%2\" WHERE \"%1\" < 0").arg(c, table));
+            QSqlQuery q = db().exec(
+                QStringLiteral("SELECT COUNT(*), MIN(\"%1\") FROM \"%2\" WHERE \"%1\" < 0").arg(c, table));
             if (q.next() && q.value(0).toInt() > 0)
                 found << QStringLiteral("%1: %2 rows, lowest %3").arg(c, q.value(0).toString(), q.value(1).toString());
         }
@@ -95,9 +96,11 @@ TEST_P(DemoMonths, ThePayrollFileIsWrittenWithItsPeriod)
     EXPECT_EQ(persons, db().scalar(u"SELECT COUNT(*) FROM \"TopSonuc\""_s).toInt());
     EXPECT_GE(persons, 59);
     EXPECT_EQ(QFile(path).size(), persons * 128);
-    const QString period = GetParam().from.toString(u"dd.MM.yyyy"_s) + u" - "_s + GetParam().to.toString(u"dd.MM.yyyy"_s);
+    const QString period = GetParam().from.toString(u"dd.MM.yyyy"_s) + u" - "_s
+        + GetParam().to.toString(u"dd.MM.yyyy"_s);
     EXPECT_EQ(PayrollExport::resultsPeriod(db(), names()), period);
-    EXPECT_TRUE(PayrollTransferFile::keptFileNote(path).contains(period)) << PayrollTransferFile::keptFileNote(path).toStdString();
+    EXPECT_TRUE(PayrollTransferFile::keptFileNote(path).contains(period))
+        << PayrollTransferFile::keptFileNote(path).toStdString();
 }
 
 // The overtime detail report sums the per-day rows that have overtime; the
@@ -112,7 +115,7 @@ TEST_P(DemoMonths, OvertimeDetailsAndTotalsAgreeOnWeekdayOvertime)
             total += q.value(column).toLongLong();
             ++rows;
         }
-        return std::pair{total, rows};
+        return std::pair {total, rows};
     };
     const OvertimeChoice weekday({true, false, false, false, false});
     const auto [details, detailRows] = sum(weekday.dataSet(names(), false, true), u"Fazla1"_s);
@@ -124,8 +127,8 @@ TEST_P(DemoMonths, OvertimeDetailsAndTotalsAgreeOnWeekdayOvertime)
 }
 
 INSTANTIATE_TEST_SUITE_P(February2026AndMarch2026, DemoMonths,
-                         testing::Values(Month{"February", QDate(2026, 2, 1), QDate(2026, 2, 28)},
-                                         Month{"March", QDate(2026, 3, 1), QDate(2026, 3, 31)}),
+                         testing::Values(Month {"February", QDate(2026, 2, 1), QDate(2026, 2, 28)},
+                                         Month {"March", QDate(2026, 3, 1), QDate(2026, 3, 31)}),
                          [](const testing::TestParamInfo<Month> &info) { return std::string(info.param.name); });
 
 } // namespace
