@@ -144,26 +144,28 @@ void ExplanationRecorder::pairRounded(const PersonRunState &s, const Hareket &pa
     if (w.VarGunSec != 0)
         add(QStringLiteral("%1: vardiya gün kaydırması, saatler %2 gün kaydırıldı.").arg(pairName(index)).arg(w.VarGunSec));
     const bool snapAllowed = s.weekday != w.Tatil1 && s.weekday != w.HHT;
-    const auto reason = [&](PunchRounding::Way way, int minus, int plus, const QString &side) {
+    const auto line = [&](const QString &side, Moment before, Moment after, PunchRounding::Way way, int minus,
+                          int plus) {
+        const QString tolerance = QStringLiteral("%1 toleransı (-%2/+%3 dk)").arg(side).arg(minus).arg(plus);
+        QString why;
         if (way == PunchRounding::Way::Tolerance)
-            return QStringLiteral("%1 toleransı (-%2/+%3 dk) içinde, vardiya saatine çekildi").arg(side).arg(minus).arg(plus);
-        if (way != PunchRounding::Way::Unchanged)
-            return T::rounding(way);
-        if (!snapAllowed)
-            return QStringLiteral("tatil gününde tolerans uygulanmaz, olduğu gibi");
-        return QStringLiteral("%1 toleransı (-%2/+%3 dk) dışında, olduğu gibi").arg(side).arg(minus).arg(plus);
-    };
-    const auto line = [&](const QString &side, Moment before, Moment after, const QString &why) {
+            why = before == after ? QStringLiteral("vardiya saatinde")
+                                  : tolerance + QStringLiteral(" içinde, vardiya saatine çekildi");
+        else if (way != PunchRounding::Way::Unchanged)
+            why = T::rounding(way);
+        else if (!snapAllowed)
+            why = QStringLiteral("tatil gününde tolerans uygulanmaz, olduğu gibi");
+        else
+            why = tolerance + QStringLiteral(" dışında, olduğu gibi");
         const QString moved = before == after ? T::time(after, s.day)
                                               : T::time(before, s.day) + QStringLiteral(" → ") + T::time(after, s.day);
         add(QStringLiteral("%1 %2 %3: %4.").arg(pairName(index), side, moved, why));
     };
-    line(QStringLiteral("giriş"), in, pair.GirisZaman, reason(inWay, w.GirTolEksi, w.GirTolArti, QStringLiteral("giriş")));
+    line(QStringLiteral("giriş"), in, pair.GirisZaman, inWay, w.GirTolEksi, w.GirTolArti);
     if (pair.CikisYok)
         add(QStringLiteral("%1 çıkış okutulmamış: çift girişte biter, süresi 0 dk.").arg(pairName(index)));
     else
-        line(QStringLiteral("çıkış"), out, pair.CikisZaman,
-             reason(outWay, w.CikTolEksi, w.CikTolArti, QStringLiteral("çıkış")));
+        line(QStringLiteral("çıkış"), out, pair.CikisZaman, outWay, w.CikTolEksi, w.CikTolArti);
 }
 
 void ExplanationRecorder::mealDeducted(const PersonRunState &s, const Hareket &pair, int overtimeClass,

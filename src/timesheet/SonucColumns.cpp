@@ -92,13 +92,15 @@ QStringList SonucColumns::differences(const std::vector<SonucRow> &stored, const
 
 QString SonucColumns::summary(const SonucRow &row)
 {
+    // Shown even when 0: the clerk asks about these first.
+    static const QStringList always{QStringLiteral("Giris"), QStringLiteral("Cikis"), QStringLiteral("Cal"),
+                                    QStringLiteral("Normal"), QStringLiteral("Eksik"), QStringLiteral("GunTip2")};
+    static const QStringList never{QStringLiteral("BasTarih"), QStringLiteral("Gun")};
     QStringList parts;
     for (const Column &c : all()) {
         const QString name = QString::fromLatin1(c.name);
         const qint64 value = c.get(row);
-        const bool always = name == u"Giris" || name == u"Cikis" || name == u"Cal" || name == u"Normal"
-            || name == u"Eksik" || name == u"GunTip2";
-        if (name == u"BasTarih" || name == u"Gun" || (value == 0 && !always))
+        if (never.contains(name) || (value == 0 && !always.contains(name)))
             continue;
         parts.append(name + QLatin1Char(' ') + text(c, value));
     }
