@@ -10,7 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -33,7 +33,7 @@ DayExplanationDialog::DayExplanationDialog(const ProgramSettings &settings, Prom
     , m_kayitNo(kayitNo)
     , m_header(new QLabel(this))
     , m_note(new QLabel(this))
-    , m_steps(new QTreeWidget(this))
+    , m_steps(new QTableWidget(0, 3, this))
     , m_stored(new QLabel(this))
 {
     setObjectName(QStringLiteral("DayExplanationDialog"));
@@ -46,15 +46,18 @@ DayExplanationDialog::DayExplanationDialog(const ProgramSettings &settings, Prom
     m_note->setWordWrap(true);
     m_note->setStyleSheet(QStringLiteral("color: #b00000;"));
     m_steps->setObjectName(QStringLiteral("AdimListesi"));
-    m_steps->setColumnCount(3);
-    m_steps->setHeaderLabels({QStringLiteral("No"), QStringLiteral("Açıklama"), QStringLiteral("Değerler")});
-    m_steps->setRootIsDecorated(false);
+    m_steps->setHorizontalHeaderLabels({QStringLiteral("No"), QStringLiteral("Açıklama"), QStringLiteral("Değerler")});
+    m_steps->verticalHeader()->hide();
+    m_steps->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_steps->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Long steps wrap onto more lines instead of being cut.
     m_steps->setWordWrap(true);
+    m_steps->setTextElideMode(Qt::ElideNone);
     m_steps->setAlternatingRowColors(true);
-    m_steps->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    m_steps->header()->setSectionResizeMode(1, QHeaderView::Stretch);
-    m_steps->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
-    m_steps->header()->setStretchLastSection(false);
+    m_steps->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_steps->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    m_steps->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    connect(m_steps->horizontalHeader(), &QHeaderView::sectionResized, m_steps, &QTableView::resizeRowsToContents);
     m_stored->setObjectName(QStringLiteral("LblPuantajda"));
     m_stored->setWordWrap(true);
     m_stored->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -87,7 +90,7 @@ DayExplanationDialog::DayExplanationDialog(const ProgramSettings &settings, Prom
 void DayExplanationDialog::showDay(QDate day)
 {
     m_day = day;
-    m_steps->clear();
+    m_steps->setRowCount(0);
     m_stored->clear();
     m_note->clear();
     const QString date = TurkishLocale::formatDate(day) + QLatin1Char(' ') + TurkishLocale::dayName(day.dayOfWeek());
@@ -105,9 +108,14 @@ void DayExplanationDialog::showDay(QDate day)
     const DayExplanation &d = result.days.front();
     m_note->setText(d.staleNote());
     m_note->setVisible(d.isStale());
-    int n = 0;
-    for (const ExplanationStep &step : d.steps)
-        new QTreeWidgetItem(m_steps, {QString::number(++n), step.text, figuresText(step)});
+    m_steps->setRowCount(int(d.steps.size()));
+    for (int row = 0; row < int(d.steps.size()); ++row) {
+        const ExplanationStep &step = d.steps[std::size_t(row)];
+        m_steps->setItem(row, 0, new QTableWidgetItem(QString::number(row + 1)));
+        m_steps->setItem(row, 1, new QTableWidgetItem(step.text));
+        m_steps->setItem(row, 2, new QTableWidgetItem(figuresText(step)));
+    }
+    m_steps->resizeRowsToContents();
     QStringList stored;
     for (const SonucRow &row : d.storedRows)
         stored.append(QStringLiteral("Puantajda: ") + SonucColumns::summary(row));

@@ -8,7 +8,7 @@
 class Prompter;
 class QLabel;
 class QPushButton;
-class QTreeWidget;
+class QTableWidget;
 
 // "Neden?": why one person's day came out as it did. Shows whether the
 // stored timesheet still holds for the day, the computation's steps with
@@ -26,7 +26,7 @@ public:
 
     QLabel *header() const { return m_header; }
     QLabel *note() const { return m_note; }
-    QTreeWidget *steps() const { return m_steps; }
+    QTableWidget *steps() const { return m_steps; }
     QLabel *stored() const { return m_stored; }
 
 private:
@@ -36,6 +36,6 @@ private:
     QDate m_day;
     QLabel *m_header;
     QLabel *m_note;
-    QTreeWidget *m_steps;
+    QTableWidget *m_steps;
     QLabel *m_stored;
 };

@@ -4,8 +4,9 @@
 #include "timesheet/TimesheetRun.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTableWidget>
 
 // One person on the day shift 08:00-17:00 (tolerances 10 minutes) who
 // worked 11-15 March 2024 from 07:58:12 to 17:03:40, computed.
@@ -39,12 +40,12 @@ private Q_SLOTS:
         DayExplanationDialog dialog(m_home.settings(), prompter, 1, QDate(2024, 3, 12));
         QCOMPARE(dialog.header()->text(), QStringLiteral("S20 Ali Test — 12.03.2024 Salı"));
         QVERIFY(dialog.note()->isHidden());
-        QTreeWidget *steps = dialog.steps();
-        QVERIFY(steps->topLevelItemCount() >= 5);
-        QCOMPARE(steps->topLevelItem(0)->text(1), QStringLiteral("Okunan hareketler: 1) 07:58:12 - 17:03:40"));
-        const QTreeWidgetItem *last = steps->topLevelItem(steps->topLevelItemCount() - 1);
-        QCOMPARE(last->text(1), QStringLiteral("Günün sonucu:"));
-        QCOMPARE(last->text(2), QStringLiteral("Cal 540, Normal 480, Yemek 60, Eksik 0"));
+        QTableWidget *steps = dialog.steps();
+        QVERIFY(steps->rowCount() >= 5);
+        QCOMPARE(steps->item(0, 1)->text(), QStringLiteral("Okunan hareketler: 1) 07:58:12 - 17:03:40"));
+        const int last = steps->rowCount() - 1;
+        QCOMPARE(steps->item(last, 1)->text(), QStringLiteral("Günün sonucu:"));
+        QCOMPARE(steps->item(last, 2)->text(), QStringLiteral("Cal 540, Normal 480, Yemek 60, Eksik 0"));
         QVERIFY(dialog.stored()->text().startsWith(QStringLiteral("Puantajda: Giris 12.03.2024 07:58:12, Cikis "
                                                                   "12.03.2024 17:03:40, Cal 540, Normal 480")));
         shot(dialog, QStringLiteral("neden-gun.png"));
@@ -66,7 +67,7 @@ private Q_SLOTS:
         DayExplanationDialog dialog(m_home.settings(), prompter, 99, QDate(2024, 3, 12));
         QCOMPARE(prompter.records().size(), 1);
         QCOMPARE(prompter.records().front().text, QStringLiteral("Personel bulunamadı (kayıt 99); silinmiş olabilir."));
-        QCOMPARE(dialog.steps()->topLevelItemCount(), 0);
+        QCOMPARE(dialog.steps()->rowCount(), 0);
     }
 
 private:
@@ -76,6 +77,7 @@ private:
             return;
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.layout()->activate();
         dialog.grab().save(qEnvironmentVariable("VESK_SHOT_DIR") + QLatin1Char('/') + name);
     }
 
