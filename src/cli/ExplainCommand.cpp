@@ -35,12 +35,15 @@ void print(const DayExplanation &day, CliIo &io)
 int runExplain(const QStringList &arguments, CliIo &io)
 {
     QCommandLineParser parser;
-    CliHome::setUp(parser, QStringLiteral("Bir kişinin puantajının bir gün ya da aralık için neden öyle çıktığını "
-                                          "adım adım anlatır (hiçbir şey yazmaz)."));
+    CliHome::setUp(parser,
+                   QStringLiteral("Bir kişinin puantajının bir gün ya da aralık için neden öyle çıktığını "
+                                  "adım adım anlatır (hiçbir şey yazmaz)."));
     parser.addOption(QCommandLineOption(QStringLiteral("person"), QStringLiteral("Personelin sicil numarası."),
                                         QStringLiteral("SICILNO")));
-    parser.addOption(QCommandLineOption(QStringLiteral("date"), QStringLiteral("Açıklanacak gün."), QStringLiteral("TARİH")));
-    parser.addOption(QCommandLineOption(QStringLiteral("to"), QStringLiteral("Aralığın son günü (verilmezse yalnız --date)."),
+    parser.addOption(
+        QCommandLineOption(QStringLiteral("date"), QStringLiteral("Açıklanacak gün."), QStringLiteral("TARİH")));
+    parser.addOption(QCommandLineOption(QStringLiteral("to"),
+                                        QStringLiteral("Aralığın son günü (verilmezse yalnız --date)."),
                                         QStringLiteral("TARİH")));
     parser.process(arguments);
 

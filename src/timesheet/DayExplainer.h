@@ -13,7 +13,11 @@
 class DayExplainer
 {
 public:
-    DayExplainer(const RunInputs &run, const PersonInputs &person) : m_run(run), m_person(person) {}
+    DayExplainer(const RunInputs &run, const PersonInputs &person)
+        : m_run(run)
+        , m_person(person)
+    {
+    }
 
     // rangeStart/rangeEnd: the range the days are computed in (the stored
     // run's, so the weekly rules see the same days); from/to: the days to

@@ -60,22 +60,27 @@ QString ruleText(const PersonRunState &s)
         return QStringLiteral("kişinin puantaj ayarı yok, hak edilmez");
     const SettingsPacking::RestDay r = s.settings.restDay();
     switch (r.rule) {
-    case SettingsPacking::NormalHours: return QStringLiteral("haftalık normal çalışma en az %1 saat").arg(r.hours);
+    case SettingsPacking::NormalHours:
+        return QStringLiteral("haftalık normal çalışma en az %1 saat").arg(r.hours);
     case SettingsPacking::NormalAndOvertimeHours:
         return QStringLiteral("haftalık normal ve fazla çalışma en az %1 saat").arg(r.hours);
-    case SettingsPacking::NoAbsence: return QStringLiteral("hafta içinde devamsızlık yok");
+    case SettingsPacking::NoAbsence:
+        return QStringLiteral("hafta içinde devamsızlık yok");
     case SettingsPacking::NormalHoursAndNoAbsence:
         return QStringLiteral("haftalık normal çalışma en az %1 saat ve devamsızlık yok").arg(r.hours);
-    case SettingsPacking::Always: return QStringLiteral("her hafta hak edilir");
-    case SettingsPacking::Never: return QStringLiteral("hiç hak edilmez");
-    default: return QStringLiteral("kural seçilmemiş, hak edilmez");
+    case SettingsPacking::Always:
+        return QStringLiteral("her hafta hak edilir");
+    case SettingsPacking::Never:
+        return QStringLiteral("hiç hak edilmez");
+    default:
+        return QStringLiteral("kural seçilmemiş, hak edilmez");
     }
 }
 } // namespace
 
 void ExplanationRecorder::add(const QString &text, std::vector<ExplanationFigure> figures)
 {
-    m_current->steps.push_back(ExplanationStep{text, std::move(figures)});
+    m_current->steps.push_back(ExplanationStep {text, std::move(figures)});
 }
 
 void ExplanationRecorder::dayStarted(const PersonRunState &s)
@@ -142,7 +147,9 @@ void ExplanationRecorder::pairRounded(const PersonRunState &s, const Hareket &pa
     const std::size_t index = std::size_t(&pair - s.pairs.data());
     const Grup &w = s.working;
     if (w.VarGunSec != 0)
-        add(QStringLiteral("%1: vardiya gün kaydırması, saatler %2 gün kaydırıldı.").arg(pairName(index)).arg(w.VarGunSec));
+        add(QStringLiteral("%1: vardiya gün kaydırması, saatler %2 gün kaydırıldı.")
+                .arg(pairName(index))
+                .arg(w.VarGunSec));
     const bool snapAllowed = s.weekday != w.Tatil1 && s.weekday != w.HHT;
     const auto line = [&](const QString &side, Moment before, Moment after, PunchRounding::Way way, int minus,
                           int plus) {
@@ -217,7 +224,8 @@ void ExplanationRecorder::dayKind(const PersonRunState &s, const Hareket &first)
     }
     const int kind = s.run.holidays.find(s.day).value_or(0);
     QString text = QStringLiteral("Gün türü: %1 (tatil günleri listesi)").arg(T::holidayKind(kind));
-    if (w.option(Grup::PublicHolidayFirst) && ((w.HHT != 0 && s.weekday == w.HHT) || (w.Tatil1 != 0 && s.weekday == w.Tatil1)))
+    if (w.option(Grup::PublicHolidayFirst)
+        && ((w.HHT != 0 && s.weekday == w.HHT) || (w.Tatil1 != 0 && s.weekday == w.Tatil1)))
         text += QStringLiteral("; vardiyada resmi tatil hafta tatilinden önce gelir");
     add(text + QLatin1Char('.'));
     if (halfDayHoliday(s) && first.BitMesai != w.BitMesai)
@@ -238,9 +246,8 @@ void ExplanationRecorder::pairFigures(const PersonRunState &s, std::size_t index
                   .arg(clsName, classSource);
     else
         how = QStringLiteral("çalışılan tüm süre %1 (%2)").arg(clsName, classSource);
-    std::vector<ExplanationFigure> f{{QStringLiteral("Cal"), p.Cal},
-                                     {QStringLiteral("Yemek"), p.Yemek},
-                                     {QStringLiteral("Normal"), p.Normal}};
+    std::vector<ExplanationFigure> f {
+        {QStringLiteral("Cal"), p.Cal}, {QStringLiteral("Yemek"), p.Yemek}, {QStringLiteral("Normal"), p.Normal}};
     for (int c = 0; c <= 5; ++c)
         if (p.Fazla[c] != 0 || c == cls)
             f.push_back({T::overtimeClass(c), p.Fazla[c]});
@@ -258,18 +265,23 @@ void ExplanationRecorder::pairExtras(const PersonRunState &s, std::size_t index)
     const Hareket &p = s.pairs[index];
     const LeaveTypeList &types = s.run.leaveTypes;
     if (p.GirisIzin > 0)
-        add(QStringLiteral("%1 öncesindeki boşluk izinle kapandı: %2.").arg(pairName(index), T::leaveType(types.find(p.GirisIzinTip))),
+        add(QStringLiteral("%1 öncesindeki boşluk izinle kapandı: %2.")
+                .arg(pairName(index), T::leaveType(types.find(p.GirisIzinTip))),
             {{QStringLiteral("GirisIzin"), p.GirisIzin}, {QStringLiteral("Eksik"), p.Eksik}});
     if (p.CikisIzin > 0)
-        add(QStringLiteral("%1 sonrasındaki boşluk izinle kapandı: %2.").arg(pairName(index), T::leaveType(types.find(p.CikisIzinTip))),
+        add(QStringLiteral("%1 sonrasındaki boşluk izinle kapandı: %2.")
+                .arg(pairName(index), T::leaveType(types.find(p.CikisIzinTip))),
             {{QStringLiteral("CikisIzin"), p.CikisIzin}, {QStringLiteral("Eksik"), p.Eksik}});
     if (p.GUNTIP3 != 0)
-        add(QStringLiteral("Bu gün için tüm vardiyayı kapsayan izin kaydı var, ama çalışıldığı için izin sayılmadı (GUNTIP3)."));
+        add(QStringLiteral(
+            "Bu gün için tüm vardiyayı kapsayan izin kaydı var, ama çalışıldığı için izin sayılmadı (GUNTIP3)."));
     if (p.GecKal > 0)
-        add(QStringLiteral("Geç kalma: giriş %1, vardiya başı %2.").arg(T::time(p.GirisZaman, s.day), T::clock(p.BasMesai)),
+        add(QStringLiteral("Geç kalma: giriş %1, vardiya başı %2.")
+                .arg(T::time(p.GirisZaman, s.day), T::clock(p.BasMesai)),
             {{QStringLiteral("GecKal"), p.GecKal}});
     if (p.ErGit > 0)
-        add(QStringLiteral("Erken çıkma: çıkış %1, vardiya sonu %2.").arg(T::time(p.CikisZaman, s.day), T::clock(p.BitMesai)),
+        add(QStringLiteral("Erken çıkma: çıkış %1, vardiya sonu %2.")
+                .arg(T::time(p.CikisZaman, s.day), T::clock(p.BitMesai)),
             {{QStringLiteral("ErGit"), p.ErGit}});
     if (p.Denklestir > 0)
         add(QStringLiteral("Denkleştirme onayı (ONAY 4): fazla çalışma denkleştirmeye ayrıldı."),
@@ -299,10 +311,10 @@ void ExplanationRecorder::restDayRule(const PersonRunState &s, bool earned)
     if (RestDayRule::justHired(s))
         text += QStringLiteral("işe girişten sonraki ilk hafta tatili; ");
     text += earned ? QStringLiteral("hak edildi.") : QStringLiteral("hak edilmedi.");
-    ExplanationStep step{text,
-                         {{QStringLiteral("Hafta normal"), w.normalMinutes},
-                          {QStringLiteral("Hafta fazla"), w.overtimeMinutes},
-                          {QStringLiteral("Devamsız gün"), w.absentDays}}};
+    ExplanationStep step {text,
+                          {{QStringLiteral("Hafta normal"), w.normalMinutes},
+                           {QStringLiteral("Hafta fazla"), w.overtimeMinutes},
+                           {QStringLiteral("Devamsız gün"), w.absentDays}}};
     if (s.pairs.empty())
         m_restDayStep = std::move(step);
     else
@@ -327,7 +339,8 @@ void ExplanationRecorder::withoutPunchesKind(const PersonRunState &s, const Sonu
                     .arg(T::holidayKind(*kind)),
                 {{QStringLiteral("HRTSaat"), w.YarimTatilHak}, {QStringLiteral("Kalan plan"), planned}});
         else
-            add(QStringLiteral("%1 (tatil günleri listesi): planlanan süre tatil ücreti alır.").arg(T::holidayKind(*kind)),
+            add(QStringLiteral("%1 (tatil günleri listesi): planlanan süre tatil ücreti alır.")
+                    .arg(T::holidayKind(*kind)),
                 {{QStringLiteral("HRTSaat"), row.HRTSaat}, {QStringLiteral("HRTGun"), row.HRTGun}});
     }
     if (w.HHT != 0 && s.weekday == w.HHT) {
@@ -335,7 +348,9 @@ void ExplanationRecorder::withoutPunchesKind(const PersonRunState &s, const Sonu
         if (!m_restDayStep.text.isEmpty())
             m_current->steps.push_back(m_restDayStep);
         add(QStringLiteral("Hafta tatili sonucu."),
-            {{QStringLiteral("HHTSaat"), row.HHTSaat}, {QStringLiteral("HHTGun"), row.HHTGun}, {QStringLiteral("SSK"), row.SSK}});
+            {{QStringLiteral("HHTSaat"), row.HHTSaat},
+             {QStringLiteral("HHTGun"), row.HHTGun},
+             {QStringLiteral("SSK"), row.SSK}});
     }
     if (w.Tatil1 != 0 && s.weekday == w.Tatil1)
         add(QStringLiteral("Sözleşmeli tatil (%1): haftanın taşınan ücret dakikaları ödenir.")
@@ -343,7 +358,9 @@ void ExplanationRecorder::withoutPunchesKind(const PersonRunState &s, const Sonu
             {{QStringLiteral("Tatil1Gun"), row.Tatil1Gun}});
     if (row.GirisIzin > 0) {
         add(QStringLiteral("İzin: %1.").arg(T::leaveType(s.run.leaveTypes.find(row.GirisIzinTip))),
-            {{QStringLiteral("GirisIzin"), row.GirisIzin}, {QStringLiteral("IzinGun"), row.IzinGun}, {QStringLiteral("Eksik"), row.Eksik}});
+            {{QStringLiteral("GirisIzin"), row.GirisIzin},
+             {QStringLiteral("IzinGun"), row.IzinGun},
+             {QStringLiteral("Eksik"), row.Eksik}});
     } else if (row.DevGun != 0 || row.Eksik > 0) {
         add(QStringLiteral("Devamsız: planlanan süre çalışılmadı ve izinle kapanmadı."),
             {{QStringLiteral("Eksik"), row.Eksik}, {QStringLiteral("DevGun"), row.DevGun}});
@@ -387,10 +404,10 @@ void ExplanationRecorder::dayFinished(const PersonRunState &)
         sum.Denklestir += r.Denklestir;
         sum.Prim += r.Prim;
     }
-    std::vector<ExplanationFigure> f{{QStringLiteral("Cal"), sum.Cal},
-                                     {QStringLiteral("Normal"), sum.Normal},
-                                     {QStringLiteral("Yemek"), sum.Yemek},
-                                     {QStringLiteral("Eksik"), sum.Eksik}};
+    std::vector<ExplanationFigure> f {{QStringLiteral("Cal"), sum.Cal},
+                                      {QStringLiteral("Normal"), sum.Normal},
+                                      {QStringLiteral("Yemek"), sum.Yemek},
+                                      {QStringLiteral("Eksik"), sum.Eksik}};
     const auto optional = [&f](const char *name, int value) {
         if (value != 0)
             f.push_back({QString::fromLatin1(name), value});

@@ -13,7 +13,11 @@
 class ExplanationRecorder : public TimesheetRecorder, public ResultSink
 {
 public:
-    ExplanationRecorder(std::int64_t from, std::int64_t to) : m_from(from), m_to(to) {}
+    ExplanationRecorder(std::int64_t from, std::int64_t to)
+        : m_from(from)
+        , m_to(to)
+    {
+    }
 
     // The recorded days in date order.
     std::vector<DayExplanation> takeDays() { return std::move(m_days); }
@@ -32,7 +36,7 @@ public:
     void dayFinished(const PersonRunState &s) override;
 
     void appendSonuc(const SonucRow &row) override;
-    void appendTopSonuc(const TopSonucRow &) override {}
+    void appendTopSonuc(const TopSonucRow &) override { }
 
 private:
     bool recording() const { return m_current != nullptr; }

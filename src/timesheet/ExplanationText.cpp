@@ -20,7 +20,9 @@ QString ExplanationText::time(Moment m, std::int64_t day)
 QString ExplanationText::clock(int secondsOfDay)
 {
     const int minutes = secondsOfDay / 60;
-    return QStringLiteral("%1:%2").arg(minutes / 60 % 24, 2, 10, QLatin1Char('0')).arg(minutes % 60, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1:%2")
+        .arg(minutes / 60 % 24, 2, 10, QLatin1Char('0'))
+        .arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
 QString ExplanationText::shift(const Grup &g)
@@ -44,11 +46,16 @@ QString ExplanationText::overtimeClass(int c)
 QString ExplanationText::holidayKind(int tip)
 {
     switch (tip) {
-    case 0: return QStringLiteral("tam gün resmi tatil");
-    case 1: return QStringLiteral("yarım gün resmi tatil");
-    case 2: return QStringLiteral("tam gün dini bayram");
-    case 3: return QStringLiteral("yarım gün dini bayram");
-    default: return QStringLiteral("tatil (tür %1)").arg(tip);
+    case 0:
+        return QStringLiteral("tam gün resmi tatil");
+    case 1:
+        return QStringLiteral("yarım gün resmi tatil");
+    case 2:
+        return QStringLiteral("tam gün dini bayram");
+    case 3:
+        return QStringLiteral("yarım gün dini bayram");
+    default:
+        return QStringLiteral("tatil (tür %1)").arg(tip);
     }
 }
 
@@ -64,11 +71,16 @@ QString ExplanationText::leaveType(const Izin1 &type)
 QString ExplanationText::rounding(PunchRounding::Way way)
 {
     switch (way) {
-    case PunchRounding::Way::Tolerance: return QStringLiteral("tolerans içinde, vardiya saatine çekildi");
-    case PunchRounding::Way::FirstRounding: return QStringLiteral("ilk yuvarlama");
-    case PunchRounding::Way::LastRounding: return QStringLiteral("son yuvarlama");
-    case PunchRounding::Way::BothRoundings: return QStringLiteral("ilk ve son yuvarlama");
-    case PunchRounding::Way::Unchanged: break;
+    case PunchRounding::Way::Tolerance:
+        return QStringLiteral("tolerans içinde, vardiya saatine çekildi");
+    case PunchRounding::Way::FirstRounding:
+        return QStringLiteral("ilk yuvarlama");
+    case PunchRounding::Way::LastRounding:
+        return QStringLiteral("son yuvarlama");
+    case PunchRounding::Way::BothRoundings:
+        return QStringLiteral("ilk ve son yuvarlama");
+    case PunchRounding::Way::Unchanged:
+        break;
     }
     return QStringLiteral("değişmedi");
 }

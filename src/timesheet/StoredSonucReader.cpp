@@ -8,15 +8,16 @@
 #include <QStringList>
 
 std::map<std::int64_t, std::vector<SonucRow>> StoredSonucReader::read(double sicil, std::int64_t from,
-                                                                       std::int64_t to) const
+                                                                      std::int64_t to) const
 {
     const auto &columns = SonucColumns::all();
     QStringList names;
     for (const SonucColumns::Column &c : columns)
         names.append(quoteIdentifier(QString::fromLatin1(c.name)));
-    SqliteStatement q(m_db, QStringLiteral("SELECT %1 FROM %2 WHERE \"Sicil\" = ? AND \"BasTarih\" >= ? AND "
-                                           "\"BasTarih\" < ? ORDER BY \"BasTarih\", \"KayitNo\"")
-                                .arg(names.join(QStringLiteral(", ")), m_table));
+    SqliteStatement q(m_db,
+                      QStringLiteral("SELECT %1 FROM %2 WHERE \"Sicil\" = ? AND \"BasTarih\" >= ? AND "
+                                     "\"BasTarih\" < ? ORDER BY \"BasTarih\", \"KayitNo\"")
+                          .arg(names.join(QStringLiteral(", ")), m_table));
     q.bindDouble(0, sicil);
     q.bindDateTime(1, Moment::fromDayAndSeconds(from, 0));
     q.bindDateTime(2, Moment::fromDayAndSeconds(to + 1, 0));

@@ -15,7 +15,11 @@ class StoredSonucReader
 {
 public:
     // qualifiedTable: the daily results table as SQL names it.
-    StoredSonucReader(Database &db, const QString &qualifiedTable) : m_db(db), m_table(qualifiedTable) {}
+    StoredSonucReader(Database &db, const QString &qualifiedTable)
+        : m_db(db)
+        , m_table(qualifiedTable)
+    {
+    }
 
     // Rows of person `sicil` (`Sonuc.Sicil` = the person's NO) from day
     // `from` to day `to`, keyed by day number, in the order they were written.

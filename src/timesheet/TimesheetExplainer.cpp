@@ -32,10 +32,11 @@ void checkRange(const QDate &from, const QDate &to)
 void noteOutsideRun(DayExplanation &day, const QDate &runFrom, const QDate &runTo)
 {
     const QString why = runFrom.isValid()
-        ? QStringLiteral("Bu gün en son puantajın aralığında değil (%1 - %2): saklı sonuç yok, hesap bu gün için yeniden yapıldı.")
+        ? QStringLiteral(
+              "Bu gün en son puantajın aralığında değil (%1 - %2): saklı sonuç yok, hesap bu gün için yeniden yapıldı.")
               .arg(TurkishLocale::formatDate(runFrom), TurkishLocale::formatDate(runTo))
         : QStringLiteral("Henüz puantaj yapılmamış: saklı sonuç yok, hesap bu gün için yapıldı.");
-    day.steps.insert(day.steps.begin(), ExplanationStep{why, {}});
+    day.steps.insert(day.steps.begin(), ExplanationStep {why, {}});
 }
 } // namespace
 
@@ -63,8 +64,9 @@ TimesheetExplainer::Result TimesheetExplainer::explainSicilNo(const QString &sic
     if (keys.empty())
         throw VeskError(QStringLiteral("Sicil numarası '%1' olan personel bulunamadı.").arg(sicilNo.trimmed()));
     if (keys.size() > 1)
-        throw VeskError(QStringLiteral("Sicil numarası '%1' birden çok personelde kayıtlı; sicil numaralarını düzeltin.")
-                            .arg(sicilNo.trimmed()));
+        throw VeskError(
+            QStringLiteral("Sicil numarası '%1' birden çok personelde kayıtlı; sicil numaralarını düzeltin.")
+                .arg(sicilNo.trimmed()));
     return explainPerson(keys.front(), from, to);
 }
 
@@ -125,8 +127,9 @@ TimesheetExplainer::Result TimesheetExplainer::explainPerson(std::int64_t kayitN
         if (!inRun) {
             noteOutsideRun(d, result.runFrom, result.runTo);
         } else if (!personStored) {
-            d.steps.insert(d.steps.begin(),
-                           ExplanationStep{QStringLiteral("Bu kişi en son puantajda hesaplanmamış: saklı sonuç yok."), {}});
+            d.steps.insert(
+                d.steps.begin(),
+                ExplanationStep {QStringLiteral("Bu kişi en son puantajda hesaplanmamış: saklı sonuç yok."), {}});
         } else {
             d.storedKnown = true;
             if (const auto it = stored.find(day); it != stored.end())

@@ -33,7 +33,10 @@ std::string dayText(const QDate &d)
 class Dice
 {
 public:
-    explicit Dice(unsigned seed) : m_state(seed * 2654435761u + 1) {}
+    explicit Dice(unsigned seed)
+        : m_state(seed * 2654435761u + 1)
+    {
+    }
     int below(int n)
     {
         m_state = m_state * 1103515245u + 12345u;
@@ -64,7 +67,7 @@ S monthOf(const Variant &v, unsigned seed)
     night.Prim1Bit = S::time("06:00");
     night.Prim1Yuzde = 50;
     night.Secenekler = Grup::Prim1MealUnpaid | Grup::PublicHolidayFirst;
-    s.person.person.MESAI = v.night ? std::array<int, 4>{2, 1, 0, 0} : std::array<int, 4>{1, 2, 0, 0};
+    s.person.person.MESAI = v.night ? std::array<int, 4> {2, 1, 0, 0} : std::array<int, 4> {1, 2, 0, 0};
     s.person.person.Aylik = Money::fromUnits(300000000);
 
     AyarlarRecord &a = s.settings();
@@ -124,25 +127,42 @@ S monthOf(const Variant &v, unsigned seed)
             continue;
         }
         switch (dice.below(12)) {
-        case 0: break; // absent
-        case 1: work(s, d, "08:25", "17:00"); break;
-        case 2: work(s, d, "08:07", "17:00"); break;
-        case 3: work(s, d, "08:00", "16:10"); break;
-        case 4: work(s, d, "08:00", "19:30", 4, 100); break;
-        case 5: work(s, d, "08:00", "19:00", 2); break;
+        case 0:
+            break; // absent
+        case 1:
+            work(s, d, "08:25", "17:00");
+            break;
+        case 2:
+            work(s, d, "08:07", "17:00");
+            break;
+        case 3:
+            work(s, d, "08:00", "16:10");
+            break;
+        case 4:
+            work(s, d, "08:00", "19:30", 4, 100);
+            break;
+        case 5:
+            work(s, d, "08:00", "19:00", 2);
+            break;
         case 6:
             work(s, d, "08:00", "12:00");
             work(s, d, "13:05", "17:00");
             break;
-        case 7: work(s, d, "07:58:36", "18:00"); break;
+        case 7:
+            work(s, d, "07:58:36", "18:00");
+            break;
         case 8: {
             const std::string day = dayText(d);
             s.leave((day + " 08:00").c_str(), (day + " 10:00").c_str(), 1 + dice.below(2));
             work(s, d, "10:00", "17:00");
             break;
         }
-        case 9: work(s, d, "06:30", "20:45:10"); break;
-        default: work(s, d, "07:55:20", "17:04:50"); break;
+        case 9:
+            work(s, d, "06:30", "20:45:10");
+            break;
+        default:
+            work(s, d, "07:55:20", "17:04:50");
+            break;
         }
     }
     // A last in punch without its out.
@@ -206,9 +226,9 @@ void checkVariant(const Variant &v, unsigned seed, Seen &seen)
             worked += r.Cal;
             seen.dayKinds.insert(r.GunTip2);
         }
-        EXPECT_EQ(last.figures.at(0), (ExplanationFigure{QStringLiteral("Cal"), worked}));
-        EXPECT_EQ(last.figures.at(1), (ExplanationFigure{QStringLiteral("Normal"), normal}));
-        EXPECT_EQ(last.figures.at(3), (ExplanationFigure{QStringLiteral("Eksik"), missing}));
+        EXPECT_EQ(last.figures.at(0), (ExplanationFigure {QStringLiteral("Cal"), worked}));
+        EXPECT_EQ(last.figures.at(1), (ExplanationFigure {QStringLiteral("Normal"), normal}));
+        EXPECT_EQ(last.figures.at(3), (ExplanationFigure {QStringLiteral("Eksik"), missing}));
         for (const ExplanationStep &step : d.steps) {
             const QString &t = step.text;
             seen.earned = seen.earned || (t.startsWith(u"Hafta tatili kuralı") && t.endsWith(u"hak edildi."));
@@ -230,13 +250,13 @@ TEST(ExplanationAgreement, EveryPersonDayOfEveryRulePathEndsWithTheRowsOfTheRun)
     for (int rule : {1, 2, 4, 8, 16, 32})
         for (bool night : {false, true})
             for (bool busy : {false, true})
-                checkVariant(Variant{rule, night, busy}, seed++, seen);
+                checkVariant(Variant {rule, night, busy}, seed++, seen);
 
     EXPECT_EQ(seen.personDays, 24 * 31);
     EXPECT_EQ(seen.restRules.size(), 6u);
     // Holidays 16, contractual 32, rest day 64, absent 128, working 256,
     // missing out punch 512, leave 1024.
-    EXPECT_EQ(seen.dayKinds, (std::set<int>{16, 32, 64, 128, 256, 512, 1024}));
+    EXPECT_EQ(seen.dayKinds, (std::set<int> {16, 32, 64, 128, 256, 512, 1024}));
     EXPECT_TRUE(seen.earned);
     EXPECT_TRUE(seen.notEarned);
     EXPECT_TRUE(seen.converted);
@@ -250,7 +270,7 @@ TEST(ExplanationAgreement, EveryPersonDayOfEveryRulePathEndsWithTheRowsOfTheRun)
 
 TEST(ExplanationAgreement, ExplainingPartOfTheRangeTellsOnlyThoseDaysWithTheSameRows)
 {
-    const S s = monthOf(Variant{1, false, true}, 99);
+    const S s = monthOf(Variant {1, false, true}, 99);
     const CollectingSink ordinary = s.run("2024-03-01", "2024-03-31");
     const RunInputs inputs = s.runInputs();
     const std::vector<DayExplanation> days = DayExplainer(inputs, s.person)

@@ -66,8 +66,7 @@ const std::vector<StepCase> &cases()
           "Günün vardiyası 1 (Gündüz, 08:00-17:00, yemek 12:00-13:00): kişinin 1. vardiyası; hareketler bu "
           "vardiyayla 515 dk örtüşüyor.",
           "Çift 1 giriş 08:25: giriş toleransı (-10/+10 dk) dışında, olduğu gibi.",
-          "Çift 1 çıkış 17:00: vardiya saatinde.",
-          "Gün türü: çalışma günü. [Plan 480]",
+          "Çift 1 çıkış 17:00: vardiya saatinde.", "Gün türü: çalışma günü. [Plan 480]",
           "Çift 1 (08:25 - 17:00): vardiya içindeki süre yemek düşülerek normal, vardiya dışındaki süre Fazla1 "
           "(vardiyanın çalışma günü sınıfı). [Cal 515, Yemek 60, Normal 455, Fazla1 0, Eksik 25]",
           "Geç kalma: giriş 08:25, vardiya başı 08:00. [GecKal 25]",
@@ -127,8 +126,7 @@ const std::vector<StepCase> &cases()
           "Hafta tatili (vardiyada tanımlı gün: Pazar).",
           "Hafta tatili kuralı: haftalık normal çalışma en az 45 saat; hak edilmedi. [Hafta normal 2160, Hafta "
           "fazla 0, Devamsız gün 1]",
-          "Hafta tatili sonucu. [HHTSaat 0, HHTGun 0, SSK 0]",
-          "Günün sonucu: [Cal 0, Normal 0, Yemek 0, Eksik 0]"}},
+          "Hafta tatili sonucu. [HHTSaat 0, HHTGun 0, SSK 0]", "Günün sonucu: [Cal 0, Normal 0, Yemek 0, Eksik 0]"}},
         {"LeaveOverTheMorning",
          [](S &s) {
              addLeaveTypes(s);
@@ -141,8 +139,7 @@ const std::vector<StepCase> &cases()
           "Günün vardiyası 1 (Gündüz, 08:00-17:00, yemek 12:00-13:00): kişinin 1. vardiyası; hareketler bu "
           "vardiyayla 420 dk örtüşüyor.",
           "Çift 1 giriş 10:00: giriş toleransı (-10/+10 dk) dışında, olduğu gibi.",
-          "Çift 1 çıkış 17:00: vardiya saatinde.",
-          "Gün türü: çalışma günü. [Plan 480]",
+          "Çift 1 çıkış 17:00: vardiya saatinde.", "Gün türü: çalışma günü. [Plan 480]",
           "Çift 1 (10:00 - 17:00): vardiya içindeki süre yemek düşülerek normal, vardiya dışındaki süre Fazla1 "
           "(vardiyanın çalışma günü sınıfı). [Cal 420, Yemek 60, Normal 360, Fazla1 0, Eksik 0]",
           "Çift 1 öncesindeki boşluk izinle kapandı: izin türü 5 (Yıllık). [GirisIzin 120, Eksik 0]",

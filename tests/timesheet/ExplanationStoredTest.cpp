@@ -73,10 +73,11 @@ protected:
     void SetUp() override
     {
         Database &db = home.db();
-        db.exec(QStringLiteral("INSERT INTO \"Mesai\" (\"No\", Ad, BasMesai, BitMesai, BasYemek, BitYemek, Tatil1, HHT, "
-                               "NormalFazla, Tatil1Fazla, HHT_Fazla, HRT_Fazla, DB_Fazla, \"GirTol-\", \"GirTol+\", "
-                               "\"CikTol-\", \"CikTol+\", VarGunSec) VALUES (1, 'Gündüz', '08:00:00', '17:00:00', "
-                               "'12:00:00', '13:00:00', 6, 7, 1, 4, 2, 3, 5, 10, 10, 10, 10, 0)"));
+        db.exec(
+            QStringLiteral("INSERT INTO \"Mesai\" (\"No\", Ad, BasMesai, BitMesai, BasYemek, BitYemek, Tatil1, HHT, "
+                           "NormalFazla, Tatil1Fazla, HHT_Fazla, HRT_Fazla, DB_Fazla, \"GirTol-\", \"GirTol+\", "
+                           "\"CikTol-\", \"CikTol+\", VarGunSec) VALUES (1, 'Gündüz', '08:00:00', '17:00:00', "
+                           "'12:00:00', '13:00:00', 6, 7, 1, 4, 2, 3, 5, 10, 10, 10, 10, 0)"));
         db.exec(QStringLiteral("INSERT INTO \"Ayarlar\" (\"No\", Ad, HHT, SSKGun, BirGunSaat) "
                                "VALUES (1, 'Tanım 1', 1600, 230, '07:30:00')"));
         db.exec(QStringLiteral("INSERT INTO \"Personel\" (KAYITNO, NO, ISIM, SOYAD, AYAR, MESAI1, SICILNO) "
@@ -95,7 +96,8 @@ protected:
     }
     DayExplanation explain(const QDate &day)
     {
-        TimesheetExplainer::Result r = TimesheetExplainer(home.settings()).explainSicilNo(QStringLiteral("S20"), day, day);
+        TimesheetExplainer::Result r =
+            TimesheetExplainer(home.settings()).explainSicilNo(QStringLiteral("S20"), day, day);
         EXPECT_EQ(r.name, QStringLiteral("Ali Test"));
         return std::move(r.days.at(0));
     }
@@ -144,9 +146,10 @@ TEST_F(StaleDay, DaysOutsideTheRunAreComputedAndSaySoWithoutComparing)
     EXPECT_FALSE(d.storedKnown);
     EXPECT_FALSE(d.isStale());
     ASSERT_FALSE(d.steps.empty());
-    EXPECT_EQ(d.steps.front().text,
-              QStringLiteral("Bu gün en son puantajın aralığında değil (11.03.2024 - 15.03.2024): saklı sonuç yok, hesap "
-                             "bu gün için yeniden yapıldı."));
+    EXPECT_EQ(
+        d.steps.front().text,
+        QStringLiteral("Bu gün en son puantajın aralığında değil (11.03.2024 - 15.03.2024): saklı sonuç yok, hesap "
+                       "bu gün için yeniden yapıldı."));
     ASSERT_EQ(d.rows.size(), 1u);
     EXPECT_EQ(d.rows[0].DevGun, 1);
 }
@@ -161,7 +164,7 @@ TEST_F(StaleDay, BadRequestsAreRefusedInTurkish)
         QDate to;
         QString message;
     };
-    const std::vector<Case> cases{
+    const std::vector<Case> cases {
         {QStringLiteral("X9"), QDate(2024, 3, 12), QDate(2024, 3, 12),
          QStringLiteral("Sicil numarası 'X9' olan personel bulunamadı.")},
         {QStringLiteral("S20"), QDate(2024, 3, 12), QDate(2024, 3, 11),
@@ -182,15 +185,15 @@ TEST_F(StaleDay, BadRequestsAreRefusedInTurkish)
 TEST(ExplainCli, PrintsTheStepsAndTheStoredFiguresOfADay)
 {
     QTemporaryDir dir;
-    const QStringList home{QStringLiteral("--home"), dir.path()};
-    ASSERT_EQ(runCli(QStringList{QStringLiteral("demo")} + home
-                     + QStringList{QStringLiteral("--persons"), QStringLiteral("3"), QStringLiteral("--from"),
-                                   QStringLiteral("2024-03-01"), QStringLiteral("--to"), QStringLiteral("2024-03-31")})
+    const QStringList home {QStringLiteral("--home"), dir.path()};
+    ASSERT_EQ(runCli(QStringList {QStringLiteral("demo")} + home
+                     + QStringList {QStringLiteral("--persons"), QStringLiteral("3"), QStringLiteral("--from"),
+                                    QStringLiteral("2024-03-01"), QStringLiteral("--to"), QStringLiteral("2024-03-31")})
                   .exitCode,
               0);
-    ASSERT_EQ(runCli(QStringList{QStringLiteral("compute")} + home
-                     + QStringList{QStringLiteral("--from"), QStringLiteral("2024-03-01"), QStringLiteral("--to"),
-                                   QStringLiteral("2024-03-31")})
+    ASSERT_EQ(runCli(QStringList {QStringLiteral("compute")} + home
+                     + QStringList {QStringLiteral("--from"), QStringLiteral("2024-03-01"), QStringLiteral("--to"),
+                                    QStringLiteral("2024-03-31")})
                   .exitCode,
               0);
     QString sicil;
@@ -199,10 +202,10 @@ TEST(ExplainCli, PrintsTheStepsAndTheStoredFiguresOfADay)
         Database db(settings.dataFile(), settings.rootFile());
         sicil = db.scalar(QStringLiteral("SELECT SICILNO FROM \"Personel\" ORDER BY NO LIMIT 1")).toString();
     }
-    const CliResult ok = runCli(QStringList{QStringLiteral("explain")} + home
-                                + QStringList{QStringLiteral("--person"), sicil, QStringLiteral("--date"),
-                                              QStringLiteral("05.03.2024"), QStringLiteral("--to"),
-                                              QStringLiteral("06.03.2024")});
+    const CliResult ok = runCli(QStringList {QStringLiteral("explain")} + home
+                                + QStringList {QStringLiteral("--person"), sicil, QStringLiteral("--date"),
+                                               QStringLiteral("05.03.2024"), QStringLiteral("--to"),
+                                               QStringLiteral("06.03.2024")});
     ASSERT_EQ(ok.exitCode, 0) << ok.err.toStdString();
     const QStringList lines = ok.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_GT(lines.size(), 6);
@@ -219,16 +222,19 @@ TEST(ExplainCli, PrintsTheStepsAndTheStoredFiguresOfADay)
         int exitCode;
         QString message;
     };
-    const std::vector<Bad> bad{
-        {{QStringLiteral("--person"), sicil, QStringLiteral("--date"), QStringLiteral("32.03.2024")}, 2,
+    const std::vector<Bad> bad {
+        {{QStringLiteral("--person"), sicil, QStringLiteral("--date"), QStringLiteral("32.03.2024")},
+         2,
          QStringLiteral("vesk-cli explain: --date tarihi okunamadı: '32.03.2024' (gg.aa.yyyy veya yyyy-aa-gg).\n")},
-        {{QStringLiteral("--date"), QStringLiteral("05.03.2024")}, 2,
+        {{QStringLiteral("--date"), QStringLiteral("05.03.2024")},
+         2,
          QStringLiteral("vesk-cli explain: --person SICILNO verilmeli.\n")},
-        {{QStringLiteral("--person"), QStringLiteral("YOK-1"), QStringLiteral("--date"), QStringLiteral("05.03.2024")}, 1,
+        {{QStringLiteral("--person"), QStringLiteral("YOK-1"), QStringLiteral("--date"), QStringLiteral("05.03.2024")},
+         1,
          QStringLiteral("vesk-cli explain: Sicil numarası 'YOK-1' olan personel bulunamadı.\n")},
     };
     for (const Bad &b : bad) {
-        const CliResult r = runCli(QStringList{QStringLiteral("explain")} + home + b.args);
+        const CliResult r = runCli(QStringList {QStringLiteral("explain")} + home + b.args);
         EXPECT_EQ(r.exitCode, b.exitCode) << b.message.toStdString();
         EXPECT_EQ(r.err, b.message);
     }

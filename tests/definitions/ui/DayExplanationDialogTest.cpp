@@ -1,12 +1,12 @@
-#include "common/Prompter.h"
 #include "definitions/ui/DayExplanationDialog.h"
+#include "common/Prompter.h"
 #include "support/TempHome.h"
 #include "timesheet/TimesheetRun.h"
 
 #include <QLabel>
 #include <QLayout>
-#include <QTest>
 #include <QTableWidget>
+#include <QTest>
 
 // One person on the day shift 08:00-17:00 (tolerances 10 minutes) who
 // worked 11-15 March 2024 from 07:58:12 to 17:03:40, computed.
@@ -17,9 +17,10 @@ private Q_SLOTS:
     void initTestCase()
     {
         Database &db = m_home.db();
-        db.exec(QStringLiteral("INSERT INTO \"Mesai\" (\"No\", Ad, BasMesai, BitMesai, BasYemek, BitYemek, Tatil1, HHT, "
-                               "NormalFazla, \"GirTol-\", \"GirTol+\", \"CikTol-\", \"CikTol+\") VALUES (1, 'Gündüz', "
-                               "'08:00:00', '17:00:00', '12:00:00', '13:00:00', 6, 7, 1, 10, 10, 10, 10)"));
+        db.exec(
+            QStringLiteral("INSERT INTO \"Mesai\" (\"No\", Ad, BasMesai, BitMesai, BasYemek, BitYemek, Tatil1, HHT, "
+                           "NormalFazla, \"GirTol-\", \"GirTol+\", \"CikTol-\", \"CikTol+\") VALUES (1, 'Gündüz', "
+                           "'08:00:00', '17:00:00', '12:00:00', '13:00:00', 6, 7, 1, 10, 10, 10, 10)"));
         db.exec(QStringLiteral("INSERT INTO \"Personel\" (KAYITNO, NO, ISIM, SOYAD, MESAI1, SICILNO) "
                                "VALUES (1, 20, 'Ali', 'Test', 1, 'S20')"));
         for (const char *day : {"11", "12", "13", "14", "15"})
@@ -55,8 +56,9 @@ private Q_SLOTS:
         QTest::mouseClick(dialog.findChild<QWidget *>(QStringLiteral("BtnSonraki")), Qt::LeftButton);
         QCOMPARE(dialog.day(), QDate(2024, 3, 13));
         QVERIFY(!dialog.note()->isHidden());
-        QVERIFY(dialog.note()->text().startsWith(QStringLiteral("Bu gün en son puantajdan sonra değişti: Giris: "
-                                                                "puantajda 13.03.2024 07:58:12, şimdi 13.03.2024 08:30:00")));
+        QVERIFY(dialog.note()->text().startsWith(
+            QStringLiteral("Bu gün en son puantajdan sonra değişti: Giris: "
+                           "puantajda 13.03.2024 07:58:12, şimdi 13.03.2024 08:30:00")));
         shot(dialog, QStringLiteral("neden-degisti.png"));
         QVERIFY(prompter.records().isEmpty());
     }
