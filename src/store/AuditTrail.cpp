@@ -3,6 +3,10 @@
 #include "common/Clock.h"
 #include "store/Database.h"
 #include "store/SqlValue.h"
+#include "common/VeskError.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -77,6 +81,19 @@ void ensureGuards(Database &db)
 
 void record(Database &db, const AuditChange &change)
 {
+    record(db.connection(), change);
+}
+
+QString keyText(const QVariantMap &key)
+{
+    QStringList parts;
+    for (auto it = key.cbegin(); it != key.cend(); ++it)
+        parts.append(it.key() + QLatin1Char('=') + it.value().toString());
+    return parts.join(QLatin1Char(' '));
+}
+
+void record(QSqlDatabase connection, const AuditChange &change)
+{
     QVariantMap before = change.before;
     QVariantMap after = change.after;
     if (change.action == AuditChange::Action::Change) {
@@ -89,13 +106,19 @@ void record(Database &db, const AuditChange &change)
         if (before.isEmpty() && after.isEmpty())
             return;
     }
-    db.exec(QStringLiteral("INSERT INTO %1 (\"Zaman\", \"Kullanici\", \"Istasyon\", \"Tablo\", \"Kayit\", \"PerKayitNo\", "
-                           "\"Gun\", \"Islem\", \"Eski\", \"Yeni\", \"Komut\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                .arg(Database::qualified(Location::Root, tableName())),
-            {SqlValue::dateTime(Clock::system().now()), SqlValue::text(user(), 40), SqlValue::text(workstation(), 60),
-             SqlValue::text(change.table, 40), SqlValue::text(change.row, 120), change.person,
-             change.day.isValid() ? SqlValue::date(change.day) : QVariant(), actionText(change.action), json(before),
-             json(after), SqlValue::text(change.command, 60)});
+    QSqlQuery query(connection);
+    query.prepare(QStringLiteral("INSERT INTO %1 (\"Zaman\", \"Kullanici\", \"Istasyon\", \"Tablo\", \"Kayit\", "
+                                 "\"PerKayitNo\", \"Gun\", \"Islem\", \"Eski\", \"Yeni\", \"Komut\") "
+                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                      .arg(Database::qualified(Location::Root, tableName())));
+    for (const QVariant &value :
+         {SqlValue::dateTime(Clock::system().now()), SqlValue::text(user(), 40), SqlValue::text(workstation(), 60),
+          SqlValue::text(change.table, 40), SqlValue::text(change.row, 120), QVariant(change.person),
+          change.day.isValid() ? SqlValue::date(change.day) : QVariant(), QVariant(actionText(change.action)),
+          QVariant(json(before)), QVariant(json(after)), SqlValue::text(change.command, 60)})
+        query.addBindValue(value);
+    if (!query.exec())
+        throw VeskError(QStringLiteral("Değişiklik geçmişine yazılamadı: %1").arg(query.lastError().text()));
 }
 
 void setLogInUser(const QString &user)

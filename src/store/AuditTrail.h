@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QSqlDatabase>
 #include <QVariantMap>
 
 class Database;
@@ -39,6 +40,11 @@ void ensureGuards(Database &db);
 // Appends one row for the change. Only the columns whose values differ are
 // kept for a change; nothing is written when no column changed.
 void record(Database &db, const AuditChange &change);
+// The same on a raw connection of the program (the root file attached).
+void record(QSqlDatabase connection, const AuditChange &change);
+
+// "NO=3 AD=Gece": a row's key columns as text.
+QString keyText(const QVariantMap &key);
 
 // Who is at the keyboard: the log-in user when log-in is on, else the
 // operating-system user; and the workstation's name.
