@@ -12,6 +12,7 @@
 #include "store/PrepareDatabase.h"
 #include "store/RestoreSwap.h"
 #include "store/RunLock.h"
+#include "store/TableFileIntegrity.h"
 #include "store/TableFileUse.h"
 
 #include <QDir>
@@ -19,7 +20,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include <sqlite3.h>
 
 namespace {
 
@@ -76,24 +76,7 @@ struct StagedFiles
 
 void checkIntact(const QString &file, const QString &entry)
 {
-    sqlite3 *db = nullptr;
-    QString problem;
-    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-        problem = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("açılamadı");
-    } else {
-        sqlite3_stmt *statement = nullptr;
-        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &statement, nullptr) != SQLITE_OK) {
-            problem = QString::fromUtf8(sqlite3_errmsg(db));
-        } else if (sqlite3_step(statement) != SQLITE_ROW) {
-            problem = QString::fromUtf8(sqlite3_errmsg(db));
-        } else {
-            const QString result = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
-            if (result != QLatin1String("ok"))
-                problem = result;
-        }
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close_v2(db);
+    const QString problem = TableFileIntegrity::problem(file);
     if (!problem.isEmpty())
         throw VeskError(QStringLiteral("Yedek dosyası bozuk: %1 sağlam bir tablo dosyası değil (%2).").arg(entry, problem));
 }
@@ -215,10 +198,7 @@ RestoreOutcome RestoreJob::run(Prompter &prompter, Progress &progress)
         if (!db.tableExists(Location::Data, names.persons()))
             throw VeskError(QStringLiteral("%1 bu programın yedeği değil: personel tablosu yok.")
                                 .arg(QFileInfo(m_zipPath).fileName()));
-        contents.tableCount =
-            db.scalar(QStringLiteral("SELECT count(*) FROM main.sqlite_master WHERE type = 'table'")).toInt()
-            + db.scalar(QStringLiteral("SELECT count(*) FROM %1.sqlite_master WHERE type = 'table'").arg(Database::RootSchema))
-                  .toInt();
+        contents.tableCount = int(db.allTables(Location::Data).size() + db.allTables(Location::Root).size());
         for (const auto &[location, table] :
              {std::pair{Location::Data, names.persons()}, std::pair{Location::Data, names.movements()},
               std::pair{Location::Data, names.leaveRecords()}, std::pair{Location::Data, names.shifts()},

@@ -38,12 +38,8 @@ QMap<QString, QByteArray> checksums(const ProgramSettings &settings)
 {
     QMap<QString, QByteArray> sums;
     Database db(settings.dataFile(), settings.rootFile());
-    for (const QString &schema : {s("main"), Database::RootSchema}) {
-        QSqlQuery tables = db.exec(s("SELECT name FROM %1.sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' "
-                                     "ORDER BY name")
-                                       .arg(schema));
-        while (tables.next()) {
-            const QString table = tables.value(0).toString();
+    for (const auto &[location, schema] : {std::pair{Location::Data, s("main")}, std::pair{Location::Root, Database::RootSchema}}) {
+        for (const QString &table : db.allTables(location)) {
             QSqlQuery rows = db.exec(s("SELECT * FROM %1.\"%2\"").arg(schema, table));
             QStringList texts;
             while (rows.next()) {
