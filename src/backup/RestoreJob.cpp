@@ -204,9 +204,9 @@ RestoreOutcome RestoreJob::run(Prompter &prompter, Progress &progress)
               std::pair{Location::Data, names.leaveRecords()}, std::pair{Location::Data, names.shifts()},
               std::pair{Location::Data, QStringLiteral("Departman")}, std::pair{Location::Root, AuditTrail::tableName()}}) {
             if (db.tableExists(location, table))
-                contents.rows.append(
-                    {table, db.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(Database::qualified(location, table)))
-                                .toLongLong()});
+                contents.rows.append(std::pair{
+                    table, db.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(Database::qualified(location, table)))
+                               .toLongLong()});
         }
     }
 

@@ -39,7 +39,7 @@ int runMovement(const QStringList &arguments, CliIo &io)
     parser.process(arguments);
 
     const QStringList words = parser.positionalArguments();
-    const QString operation = words.size() == 2 ? words.at(1) : QString();
+    const QString operation = words.size() == 1 ? words.first() : QString();
     if (operation != QLatin1String("add") && operation != QLatin1String("change") && operation != QLatin1String("delete")) {
         io.err << "vesk-cli movement: işlem add, change ya da delete olmalı.\n";
         return CliExit::BadArguments;

@@ -125,7 +125,7 @@ TEST(HandChangeTrail, EachKindOfHandChangeLeavesOneRowWithItsOldAndNewValues)
                                     {{s("ISIM"), s("Ahmet")}, {s("Aylik"), 250000000}, {s("DEPARTMAN"), 2},
                                      {s("BITIS"), s("2024-06-30")}});
          },
-         "Personel", "Değiştir", R"({"Aylik":200000000,"BITIS":"","DEPARTMAN":1,"ISIM":"Ali"})",
+         "Personel", "Değiştir", R"({"Aylik":200000000,"BITIS":null,"DEPARTMAN":1,"ISIM":"Ali"})",
          R"({"Aylik":250000000,"BITIS":"2024-06-30","DEPARTMAN":2,"ISIM":"Ahmet"})", "Personel kartı"},
         {"shift definition",
          [&] { site.editThroughWindow(s("Mesai"), s("Tanımlar, mesai"), {{s("BasMesai"), s("07:30:00")}}); },
