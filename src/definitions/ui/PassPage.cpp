@@ -7,6 +7,7 @@
 #include "definitions/MovementStates.h"
 #include "definitions/PassSearches.h"
 #include "definitions/ui/CalendarStrip.h"
+#include "definitions/ui/ChangeHistoryPanel.h"
 #include "definitions/ui/LeaveGrid.h"
 #include "definitions/ui/LeavePanel.h"
 #include "definitions/ui/MovementEditor.h"
@@ -58,6 +59,7 @@ PassPage::PassPage(Database &db, const PeriodTableNames &names, Prompter &prompt
     , m_editor(new MovementEditor(db, names, prompter, this))
     , m_leaves(new LeavePanel(db, names, prompter, this))
     , m_strip(new CalendarStrip(db, names, prompter, this))
+    , m_history(new ChangeHistoryPanel(db, names, this))
 {
     setObjectName(QStringLiteral("TabGecis"));
     auto *head = new QGridLayout;
@@ -92,6 +94,7 @@ PassPage::PassPage(Database &db, const PeriodTableNames &names, Prompter &prompt
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(head);
     layout->addLayout(middle, 1);
+    layout->addWidget(m_history);
     layout->addWidget(m_strip);
 
     auto *menu = new QMenu(m_grid);
@@ -165,11 +168,13 @@ void PassPage::followMonth()
 {
     const int record = m_grid->currentRecord();
     const QList<PersonPasses::Movement> &all = m_grid->pairs()->passes().movements;
+    QDate day;
     if (record >= 0 && record < all.size()) {
-        const QDate day = all[record].time.date();
+        day = all[record].time.date();
         if (day.year() != m_strip->year() || day.month() != m_strip->month())
             m_strip->showMonth(day.year(), day.month());
     }
+    m_history->showDay(m_source->isEmpty() ? 0 : m_source->currentKey(), day);
 }
 
 void PassPage::selectRecord(int record)
