@@ -34,6 +34,13 @@ QString fingerField(int finger)
 {
     return QStringLiteral("P%1VAR").arg(finger);
 }
+
+// After capturing cards person after person the grid is editable again.
+void allowGridEditing(QTableView *grid)
+{
+    grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed
+                          | QAbstractItemView::EditKeyPressed);
+}
 } // namespace
 
 TFrmTermPersonel::TFrmTermPersonel(Database &db, const PeriodTableNames &names, Prompter &prompter,
@@ -297,7 +304,8 @@ void TFrmTermPersonel::captureCard()
     if (!requireConnection() || m_source->isEmpty())
         return;
     if (!guarded([this] { m_source->post(); })) {
-        m_capture = Capture::None;
+        if (std::exchange(m_capture, Capture::None) == Capture::Persons)
+            allowGridEditing(m_grid);
         return;
     }
     if (m_capture == Capture::None)
@@ -372,8 +380,7 @@ void TFrmTermPersonel::cardCaptured(quint64 card)
     m_capture = Capture::None;
     setWaiting(false);
     if (capture == Capture::Persons)
-        m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed
-                                | QAbstractItemView::EditKeyPressed);
+        allowGridEditing(m_grid);
 }
 
 void TFrmTermPersonel::storeCapturedCard(quint64 card)
@@ -401,8 +408,7 @@ void TFrmTermPersonel::storeCapturedCard(quint64 card)
         setWaiting(false);
         if (capture == Capture::Persons) {
             m_status->setText(QStringLiteral("Çoklu Kart Tanıtma iptal edildi."));
-            m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed
-                                    | QAbstractItemView::EditKeyPressed);
+            allowGridEditing(m_grid);
         }
         return;
     }
@@ -417,8 +423,7 @@ void TFrmTermPersonel::storeCapturedCard(quint64 card)
             return;
         }
         m_status->setText(QStringLiteral("Çoklu Kart Tanıtma tamamlandı."));
-        m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed
-                                | QAbstractItemView::EditKeyPressed);
+        allowGridEditing(m_grid);
     }
     setWaiting(false);
 }

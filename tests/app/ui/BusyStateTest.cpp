@@ -74,6 +74,7 @@ private Q_SLOTS:
         main.updateCommandStates();
         QVERIFY(main.backupMenu()->isEnabled());
         // The next try asks for the backup instead of waiting again.
+        QVERIFY(!main.hasOpenChildWindows());
         prompter.queueAnswer(Prompter::Cancel);
         scheduler.dailyTimerFired();
         QVERIFY(prompter.texts().contains(BackupQuestion));
