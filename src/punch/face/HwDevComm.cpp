@@ -40,7 +40,8 @@ QString HwDevComm::execute(const QString &description, const QString &command) c
             const int wait = int(std::min<qint64>(m_idleMs, std::max<qint64>(1, total.remainingTime())));
             if (!socket.waitForReadyRead(wait) && socket.state() == QAbstractSocket::ConnectedState) {
                 socket.abort();
-                return FaceAnswer::failure(QStringLiteral("Cihaz zamanında cevap vermedi"));
+                return FaceAnswer::failure(total.hasExpired() ? QStringLiteral("Cihaz cevabını zamanında bitirmedi")
+                                                              : QStringLiteral("Cihaz zamanında cevap vermedi"));
             }
         }
         answer.append(socket.read(MaxAnswerBytes + 1 - answer.size()));
