@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QSqlTableModel>
+#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -48,6 +49,7 @@ struct Fixture
             if (persons->showRow(row) && persons->value(QStringLiteral("NO")).toInt() == no)
                 break;
         QCOMPARE(persons->value(QStringLiteral("NO")).toInt(), no);
+        persons->edit();
         for (const auto &[editor, text] : edits) {
             auto *edit = window->personPage()->findChild<QLineEdit *>(editor);
             QVERIFY2(edit, qPrintable(editor));
@@ -120,6 +122,7 @@ private Q_SLOTS:
         QPointer<TFrmPersonel> window = new TFrmPersonel(f.home.db(), f.home.settings(), f.prompter, f.home.clock());
         window->show();
         window->persons()->showRow(1);
+        window->persons()->edit();
         window->personPage()->findChild<QLineEdit *>(QStringLiteral("EdtID2"))->setText(QStringLiteral("AB12"));
         window->persons()->post();
         QVERIFY(window->persons()->isEditing());
