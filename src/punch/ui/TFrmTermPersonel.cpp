@@ -379,6 +379,7 @@ void TFrmTermPersonel::cardCaptured(quint64 card)
     // The card could not be stored: the wait ends and the window is as before it.
     m_capture = Capture::None;
     setWaiting(false);
+    m_status->setText(QStringLiteral("Kart kaydedilemedi."));
     if (capture == Capture::Persons)
         allowGridEditing(m_grid);
 }

@@ -75,8 +75,11 @@ private Q_SLOTS:
         QCOMPARE(f.errors(), QStringList{QStringLiteral("database or disk is full")});
         QCOMPARE(f.prompter.records().last().caption, QStringLiteral("Personeller için  Geçiş Tanımları"));
         QVERIFY(!f.window->isWaiting());
+        QCOMPARE(f.window->statusLabel()->text(), QStringLiteral("Kart kaydedilemedi."));
         QVERIFY(f.window->action(QStringLiteral("KartTanit"))->isEnabled());
         QVERIFY(f.field("ID").isNull());
+        if (qEnvironmentVariableIsSet("VESK_SHOTS"))
+            f.window->grab().save(qEnvironmentVariable("VESK_SHOTS") + QStringLiteral("/kart-yazilamadi.png"));
 
         // Once the table can be written the same window stores the next card.
         f.home.db().exec(Allow);
