@@ -1,9 +1,8 @@
+#include "app/ui/GuardedApplication.h"
 #include "app/ui/StartUp.h"
-
-#include <QApplication>
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     return StartUp::run(app);
 }

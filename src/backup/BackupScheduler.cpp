@@ -68,6 +68,8 @@ void BackupScheduler::dailyTimerFired()
     const bool blocked = m_blocked && m_blocked();
     switch (BackupSchedule::dailyTick(m_settings, m_clock.now(), blocked)) {
     case BackupSchedule::TickAction::NotDue:
+        // After a wait for a busy program the daily pace comes back.
+        m_daily->setInterval(BackupSchedule::DailyIntervalMs);
         m_daily->start();
         break;
     case BackupSchedule::TickAction::RetrySoon:

@@ -1,6 +1,7 @@
 #include "punch/TerminalPassStore.h"
 
 #include "common/Clock.h"
+#include "definitions/PersonCard.h"
 #include "store/Database.h"
 #include "store/SqlValue.h"
 
@@ -42,10 +43,12 @@ void TerminalPassStore::moveCardToPerson(qint64 recordKey, quint64 card, std::op
 {
     Transaction t(m_db);
     if (previousHolder && *previousHolder != recordKey)
-        m_db.exec(QStringLiteral("UPDATE ") + persons() + QStringLiteral(" SET \"ID\" = NULL WHERE \"KAYITNO\" = ?"),
-                  {*previousHolder});
-    m_db.exec(QStringLiteral("UPDATE ") + persons() + QStringLiteral(" SET \"ID\" = ? WHERE \"KAYITNO\" = ?"),
-              {double(card), recordKey});
+        m_db.exec(QStringLiteral("UPDATE ") + persons() + QStringLiteral(" SET ") + PersonCard::assignments()
+                      + QStringLiteral(" WHERE \"KAYITNO\" = ?"),
+                  PersonCard::values(0) << *previousHolder);
+    m_db.exec(QStringLiteral("UPDATE ") + persons() + QStringLiteral(" SET ") + PersonCard::assignments()
+                  + QStringLiteral(" WHERE \"KAYITNO\" = ?"),
+              PersonCard::values(card) << recordKey);
     t.commit();
 }
 
@@ -90,9 +93,8 @@ int TerminalPassStore::storeUsers(const QList<TerminalUserData> &users, const Cl
             sets += QStringLiteral("\"PARMAKID%1\" = ?, \"P%1VAR\" = ?, ").arg(n);
             values << (text.isEmpty() ? QVariant() : QVariant(text)) << (text.isEmpty() ? 0 : 1);
         }
-        sets += QStringLiteral("\"ID\" = ?, \"SIFRE\" = ?, \"KISAAD\" = ?");
-        values << (u.card ? QVariant(double(u.card)) : QVariant()) << SqlValue::text(u.password, 5)
-               << SqlValue::text(u.name, 20) << key;
+        sets += PersonCard::assignments() + QStringLiteral(", \"SIFRE\" = ?, \"KISAAD\" = ?");
+        values << PersonCard::values(u.card) << SqlValue::text(u.password, 5) << SqlValue::text(u.name, 20) << key;
         m_db.exec(QStringLiteral("UPDATE ") + persons() + QStringLiteral(" SET ") + sets
                       + QStringLiteral(" WHERE \"KAYITNO\" = ?"),
                   values);
@@ -109,8 +111,9 @@ int TerminalPassStore::storeFaceUsers(const QList<TerminalUserData> &users, cons
     for (const TerminalUserData &u : users) {
         const QVariant key = personKey(u.enrolment, clock);
         m_db.exec(QStringLiteral("UPDATE ") + persons()
-                      + QStringLiteral(" SET \"ID\" = ?, \"KISAAD\" = ?, \"FaceVar\" = ? WHERE \"KAYITNO\" = ?"),
-                  {u.card ? QVariant(double(u.card)) : QVariant(), SqlValue::text(u.name, 20), u.face ? 1 : 0, key});
+                      + QStringLiteral(" SET ") + PersonCard::assignments()
+                      + QStringLiteral(", \"KISAAD\" = ?, \"FaceVar\" = ? WHERE \"KAYITNO\" = ?"),
+                  PersonCard::values(u.card) << SqlValue::text(u.name, 20) << (u.face ? 1 : 0) << key);
         ++written;
     }
     t.commit();

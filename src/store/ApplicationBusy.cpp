@@ -5,27 +5,22 @@
 namespace ApplicationBusy {
 
 namespace {
-std::atomic<bool> g_busy{false};
+std::atomic<int> g_holders{0};
 }
 
 bool isSet()
 {
-    return g_busy.load();
-}
-
-void set(bool busy)
-{
-    g_busy.store(busy);
+    return g_holders.load() > 0;
 }
 
 Scope::Scope()
-    : m_previous(g_busy.exchange(true))
 {
+    ++g_holders;
 }
 
 Scope::~Scope()
 {
-    g_busy.store(m_previous);
+    --g_holders;
 }
 
 } // namespace ApplicationBusy

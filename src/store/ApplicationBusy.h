@@ -1,13 +1,14 @@
 #pragma once
 
-// The application-wide busy flag: set while the tables are being prepared
-// and during other long operations; the backup waits while it is set.
+// The application-wide busy state: the program is busy while any token
+// lives (tables being prepared, a report being made, a terminal held by a
+// window, a carry-over). The backup waits while it is busy. Only tokens
+// change it, so one holder ending can never clear another holder's state.
 namespace ApplicationBusy {
 
 bool isSet();
-void set(bool busy);
 
-// Sets the flag for a scope and restores what was there before.
+// One holder of the busy state for as long as it lives.
 class Scope
 {
 public:
@@ -15,9 +16,6 @@ public:
     ~Scope();
     Scope(const Scope &) = delete;
     Scope &operator=(const Scope &) = delete;
-
-private:
-    bool m_previous;
 };
 
 } // namespace ApplicationBusy

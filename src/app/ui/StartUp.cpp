@@ -1,6 +1,7 @@
 #include "app/ui/StartUp.h"
 
 #include "app/LogIn.h"
+#include "app/ui/GuardedApplication.h"
 #include "store/AuditTrail.h"
 #include "settings/ProgramSettings.h"
 #include "app/SingleInstance.h"
@@ -37,7 +38,7 @@ ProgramFolder homeFrom(const QApplication &app)
     return folder;
 }
 
-int runChecked(QApplication &app)
+int runChecked(GuardedApplication &app)
 {
     const QString title = TurkishLocale::applicationTitle();
     const ProgramFolder folder = homeFrom(app);
@@ -66,8 +67,15 @@ int runChecked(QApplication &app)
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
     MessageBoxPrompter prompter;
+    // Errors escaping a window are shown over the main window while it lives.
+    struct ShownThrough
+    {
+        GuardedApplication &app;
+        ~ShownThrough() { app.setPrompter(nullptr); }
+    } shownThrough{app};
     TFrmAna window(settings, prompter, Clock::system());
     prompter.setOwner(&window);
+    app.setPrompter(&prompter);
     window.adoptSplash(splash);
     QObject::connect(&instance, &SingleInstance::activationRequested, &window, &TFrmAna::bringToFront);
     // Without a window manager "maximised" means nothing; start screen-sized.
@@ -80,7 +88,7 @@ int runChecked(QApplication &app)
 
 } // namespace
 
-int run(QApplication &app)
+int run(GuardedApplication &app)
 {
     app.setApplicationName(QStringLiteral("vesk"));
     app.setApplicationVersion(QStringLiteral(VESK_VERSION));

@@ -2,6 +2,8 @@
 
 #include "common/Clock.h"
 #include "common/Prompter.h"
+#include "common/VeskError.h"
+#include "definitions/PersonCard.h"
 #include "definitions/PersonDefaults.h"
 #include "definitions/PersonDeletion.h"
 #include "store/Database.h"
@@ -85,11 +87,19 @@ bool PersonRecordSource::beforePost(int row)
             prompter().error(Caption, QStringLiteral("Bu numara başka bir personelde kayıtlı. Farklı bir 'No:' giriniz."));
             return false;
         }
-    // The terminals read the card identifier as a number.
-    const QString card = m_model->data(m_model->index(row, m_model->fieldIndex(QStringLiteral("ID2")))).toString().trimmed();
-    bool numeric = false;
-    const qlonglong id = card.toLongLong(&numeric);
-    m_model->setData(m_model->index(row, m_model->fieldIndex(QStringLiteral("ID"))), numeric ? QVariant(double(id)) : QVariant(0));
+    // The card number the terminals match follows the card text only when
+    // the text was edited; a card taught on a terminal stays otherwise.
+    const QString card = m_model->data(m_model->index(row, m_model->fieldIndex(QStringLiteral("ID2")))).toString();
+    const QVariant key = m_model->data(m_model->index(row, m_model->fieldIndex(QStringLiteral("KAYITNO"))));
+    std::optional<QVariant> id;
+    try {
+        id = PersonCard::idForEditedText(PersonCard::storedText(m_db, m_names.persons(), key), card);
+    } catch (const VeskError &e) {
+        prompter().error(Caption, e.message());
+        return false;
+    }
+    if (id)
+        m_model->setData(m_model->index(row, m_model->fieldIndex(QStringLiteral("ID"))), *id);
     return true;
 }
 

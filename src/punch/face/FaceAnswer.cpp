@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 constexpr qsizetype TestedLength = 100;
@@ -82,6 +84,19 @@ std::optional<TerminalLogRecord> parseRecordLine(const QString &line)
     r.enrolment = leadingInteger(*rest);
     r.verifyMode = 15; // face
     return r;
+}
+
+bool mayBegin(QByteArrayView received)
+{
+    static constexpr QByteArrayView Opening("Return(");
+    qsizetype at = 0;
+    while (at < received.size() && (received[at] == ' ' || received[at] == '\t' || received[at] == '\r'
+                                    || received[at] == '\n'))
+        ++at;
+    if (at > 8)
+        return false;
+    const QByteArrayView start = received.sliced(at).first(std::min(received.size() - at, Opening.size()));
+    return Opening.startsWith(start);
 }
 
 QString failure(const QString &reason)

@@ -3,6 +3,7 @@
 #include "punch/TerminalLogRecord.h"
 #include "punch/TerminalUserData.h"
 
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -33,6 +34,11 @@ std::optional<TerminalLogRecord> parseRecordLine(const QString &line);
 // The employees of a "GetAllEmployee" answer: every line with an `id="…"`
 // of a positive number; card 0 when `card_num` is missing or not a number.
 QList<TerminalUserData> employees(const QString &answer);
+
+// Whether the bytes received so far can begin a terminal answer
+// ("Return(", a few blanks before it allowed). False as soon as one byte says it
+// cannot, so another kind of device is refused without waiting for more.
+bool mayBegin(QByteArrayView received);
 
 // The answer we give for a call that never reached the terminal.
 QString failure(const QString &reason);

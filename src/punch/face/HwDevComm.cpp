@@ -40,19 +40,27 @@ QString HwDevComm::execute(const QString &description, const QString &command) c
             const int wait = int(std::min<qint64>(m_idleMs, std::max<qint64>(1, total.remainingTime())));
             if (!socket.waitForReadyRead(wait) && socket.state() == QAbstractSocket::ConnectedState) {
                 socket.abort();
-                return FaceAnswer::failure(QStringLiteral("Cihaz zamanında cevap vermedi"));
+                return FaceAnswer::failure(total.hasExpired() ? QStringLiteral("Cihaz cevabını zamanında bitirmedi")
+                                                              : QStringLiteral("Cihaz zamanında cevap vermedi"));
             }
         }
-        answer.append(socket.readAll());
+        answer.append(socket.read(MaxAnswerBytes + 1 - answer.size()));
+        if (!FaceAnswer::mayBegin(answer)) {
+            socket.abort();
+            return FaceAnswer::failure(QStringLiteral("Cihazın cevabı bir yüz tanıma cihazı cevabı değil; cihaz "
+                                                      "tanımındaki IP adresini, portu ve modeli denetleyin"));
+        }
         if (answer.size() > MaxAnswerBytes) {
             socket.abort();
-            return FaceAnswer::failure(QStringLiteral("Cihaz cevabı çok uzun"));
+            return FaceAnswer::failure(QStringLiteral("Cihazın cevabı %1 kaydın sığacağından uzun; cihaz durmadan "
+                                                      "gönderiyor. Cihazı yeniden başlatıp tekrar deneyin")
+                                           .arg(MaxRecords));
         }
         if (socket.state() != QAbstractSocket::ConnectedState && socket.bytesAvailable() == 0)
             break; // the terminal closed: the answer is complete
         if (total.hasExpired()) {
             socket.abort();
-            return FaceAnswer::failure(QStringLiteral("Cihaz zamanında cevap vermedi"));
+            return FaceAnswer::failure(QStringLiteral("Cihaz cevabını zamanında bitirmedi"));
         }
     }
     if (answer.isEmpty())

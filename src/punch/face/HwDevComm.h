@@ -9,22 +9,35 @@
 // terminal sends the answer and closes the connection.
 //
 // The call never throws and never hangs: a terminal that cannot be reached,
-// stops sending or talks without end gives the answer of a failed call (see
-// FaceAnswer::failure), which does not contain "success".
+// stops sending, talks without end or answers as another kind of device
+// gives the answer of a failed call (see FaceAnswer::failure), which does
+// not contain "success".
 class HwDevComm
 {
 public:
+    // The largest log a terminal holds, and the longest line of it (a record
+    // line is about 120 bytes; names in Turkish letters make it longer).
+    static constexpr qint64 MaxRecords = 100000;
+    static constexpr qint64 MaxRecordBytes = 256;
+    // Largest answer we read: a full log ("GetRecord") with room for its
+    // opening and closing.
+    static constexpr qint64 MaxAnswerBytes = MaxRecords * MaxRecordBytes + 64 * 1024;
+    // The slowest delivery we wait for (a terminal behind a 2 Mbit/s link)
+    // and the time a terminal takes to gather a full log before it sends.
+    static constexpr qint64 SlowestBytesPerSecond = 256 * 1024;
+    static constexpr int GatherMs = 30000;
+    // The longest whole call: a full log gathered and sent at the slowest
+    // rate (130 s), never the ten minutes a stream without end could take.
+    static constexpr int LongestCallMs = int(GatherMs + MaxAnswerBytes * 1000 / SlowestBytesPerSecond);
+
     // connect: time to open the connection; idle: longest pause while the
     // answer arrives; total: longest whole call.
     void setTimeouts(int connectMs, int idleMs, int totalMs);
 
     QString execute(const QString &description, const QString &command) const;
 
-    // Largest answer we read; a "GetRecord" of a full terminal stays far below.
-    static constexpr qint64 MaxAnswerBytes = 256LL << 20;
-
 private:
     int m_connectMs = 5000;
-    int m_idleMs = 30000;
-    int m_totalMs = 10 * 60 * 1000;
+    int m_idleMs = GatherMs;
+    int m_totalMs = LongestCallMs;
 };

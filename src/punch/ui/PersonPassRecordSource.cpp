@@ -3,9 +3,12 @@
 #include "common/Clock.h"
 #include "common/Prompter.h"
 #include "common/VeskError.h"
+#include "definitions/PersonCard.h"
 #include "punch/TerminalPassStore.h"
 
 #include <QSqlTableModel>
+
+#include <algorithm>
 
 PersonPassRecordSource::PersonPassRecordSource(QSqlTableModel *model, QAbstractItemView *view, Prompter &prompter,
                                                Database &db, const PeriodTableNames &names, const Clock &clock,
@@ -53,6 +56,14 @@ void PersonPassRecordSource::initNewRow(int row)
     for (const char *field : {"DEPARTMAN", "ALTDEPARTMAN", "MESAI1", "MESAI2", "MESAI3", "MESAI4", "AYAR", "CALISMA"})
         set(field, 0);
     set("UYRUK", QStringLiteral("T.C."));
+}
+
+void PersonPassRecordSource::beforePost(int row)
+{
+    const QVariant card = model()->data(model()->index(row, model()->fieldIndex(QStringLiteral("ID"))));
+    const QVariantList fields = PersonCard::values(card.isNull() ? 0 : quint64(std::max(0.0, card.toDouble())));
+    model()->setData(model()->index(row, model()->fieldIndex(QStringLiteral("ID"))), fields[0]);
+    model()->setData(model()->index(row, model()->fieldIndex(QStringLiteral("ID2"))), fields[1]);
 }
 
 void PersonPassRecordSource::deleteRow(int row)

@@ -25,6 +25,8 @@ public:
 
 protected:
     void initNewRow(int row) override;
+    // A card typed into the grid is written with its card text.
+    void beforePost(int row) override;
     // The person goes with their movements and leave records.
     void deleteRow(int row) override;
 

@@ -2,8 +2,8 @@
 
 #include "common/Prompter.h"
 #include "common/TurkishLocale.h"
-#include "common/VeskError.h"
 #include "common/ui/GridColumns.h"
+#include "common/ui/SlotGuard.h"
 #include "common/ui/SqlModelRows.h"
 #include "punch/PassTerminalSession.h"
 #include "punch/TerminalPassStore.h"
@@ -34,6 +34,13 @@ QString fingerField(int finger)
 {
     return QStringLiteral("P%1VAR").arg(finger);
 }
+
+// After capturing cards person after person the grid is editable again.
+void allowGridEditing(QTableView *grid)
+{
+    grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed
+                          | QAbstractItemView::EditKeyPressed);
+}
 } // namespace
 
 TFrmTermPersonel::TFrmTermPersonel(Database &db, const PeriodTableNames &names, Prompter &prompter,
@@ -51,11 +58,7 @@ TFrmTermPersonel::TFrmTermPersonel(Database &db, const PeriodTableNames &names, 
 
     m_devices = new QComboBox(this);
     m_devices->setObjectName(QStringLiteral("CihazSecimi"));
-    try {
-        m_deviceRows = loadDeviceRows(m_db, DeviceSelection::All);
-    } catch (const VeskError &e) {
-        m_prompter.error(windowTitle(), e.message());
-    }
+    guarded([this] { m_deviceRows = loadDeviceRows(m_db, DeviceSelection::All); });
     for (const DeviceRow &row : std::as_const(m_deviceRows))
         m_devices->addItem(QStringLiteral("%1 ; ").arg(row.no) + row.isim);
     m_devices->setCurrentIndex(-1);
@@ -97,27 +100,33 @@ TFrmTermPersonel::TFrmTermPersonel(Database &db, const PeriodTableNames &names, 
     });
     connect(m_session, &PassTerminalSession::cardCaptured, this, &TFrmTermPersonel::cardCaptured);
     connect(m_session, &PassTerminalSession::fingerEnrolled, this, [this](int finger, const QString &hex) {
-        TerminalPassStore(m_db, m_names).setTemplate(m_source->currentKey(), finger, hex);
+        guarded([&] { TerminalPassStore(m_db, m_names).setTemplate(m_source->currentKey(), finger, hex); });
         refreshPersons();
     });
     connect(m_session, &PassTerminalSession::templateRead, this,
             [this](int finger, const QString &text, const QString &password) {
-                TerminalPassStore store(m_db, m_names);
-                if (m_kind == DeviceKind::Visio)
-                    store.setTemplate(m_source->currentKey(), finger, text);
-                else
-                    store.setTemplateAndPassword(m_source->currentKey(), finger, text, password);
+                guarded([&] {
+                    TerminalPassStore store(m_db, m_names);
+                    if (m_kind == DeviceKind::Visio)
+                        store.setTemplate(m_source->currentKey(), finger, text);
+                    else
+                        store.setTemplateAndPassword(m_source->currentKey(), finger, text, password);
+                });
                 refreshPersons();
             });
     connect(m_session, &PassTerminalSession::cardRead, this,
             [this](quint64 card, const QString &password, bool withPassword) {
-                if (storePersonCard(card, password, withPassword))
+                bool stored = false;
+                guarded([&] { stored = storePersonCard(card, password, withPassword); });
+                if (stored)
                     m_status->setText(QStringLiteral("Kart kaydedildi..."));
             });
     connect(m_session, &PassTerminalSession::passwordRead, this, [this](const QString &password) {
-        TerminalPassStore(m_db, m_names).setPassword(m_source->currentKey(), password);
+        const bool stored =
+            guarded([&] { TerminalPassStore(m_db, m_names).setPassword(m_source->currentKey(), password); });
         refreshPersons();
-        m_status->setText(QStringLiteral("Şifre kaydedildi..."));
+        if (stored)
+            m_status->setText(QStringLiteral("Şifre kaydedildi..."));
     });
     connect(m_session, &PassTerminalSession::usersRead, this, &TFrmTermPersonel::usersRead);
     connect(m_session, &PassTerminalSession::faceUsersRead, this, &TFrmTermPersonel::faceUsersRead);
@@ -294,10 +303,9 @@ void TFrmTermPersonel::captureCard()
 {
     if (!requireConnection() || m_source->isEmpty())
         return;
-    try {
-        m_source->post();
-    } catch (const VeskError &e) {
-        m_prompter.error(windowTitle(), e.message());
+    if (!guarded([this] { m_source->post(); })) {
+        if (std::exchange(m_capture, Capture::None) == Capture::Persons)
+            allowGridEditing(m_grid);
         return;
     }
     if (m_capture == Capture::None)
@@ -365,6 +373,19 @@ bool TFrmTermPersonel::storePersonCard(quint64 card, const QString &password, bo
 
 void TFrmTermPersonel::cardCaptured(quint64 card)
 {
+    const Capture capture = m_capture;
+    if (guarded([&] { storeCapturedCard(card); }))
+        return;
+    // The card could not be stored: the wait ends and the window is as before it.
+    m_capture = Capture::None;
+    setWaiting(false);
+    m_status->setText(QStringLiteral("Kart kaydedilemedi."));
+    if (capture == Capture::Persons)
+        allowGridEditing(m_grid);
+}
+
+void TFrmTermPersonel::storeCapturedCard(quint64 card)
+{
     const Capture capture = std::exchange(m_capture, Capture::None);
     if (capture == Capture::LeaveType) {
         setWaiting(false);
@@ -388,8 +409,7 @@ void TFrmTermPersonel::cardCaptured(quint64 card)
         setWaiting(false);
         if (capture == Capture::Persons) {
             m_status->setText(QStringLiteral("Çoklu Kart Tanıtma iptal edildi."));
-            m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed
-                                    | QAbstractItemView::EditKeyPressed);
+            allowGridEditing(m_grid);
         }
         return;
     }
@@ -404,8 +424,7 @@ void TFrmTermPersonel::cardCaptured(quint64 card)
             return;
         }
         m_status->setText(QStringLiteral("Çoklu Kart Tanıtma tamamlandı."));
-        m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed
-                                | QAbstractItemView::EditKeyPressed);
+        allowGridEditing(m_grid);
     }
     setWaiting(false);
 }
@@ -445,7 +464,7 @@ void TFrmTermPersonel::removeTemplate(int finger)
                             Prompter::Yes | Prompter::No, Prompter::No, Prompter::Icon::Warning)
         != Prompter::Yes)
         return;
-    TerminalPassStore(m_db, m_names).setTemplate(m_source->currentKey(), finger, QString());
+    guarded([&] { TerminalPassStore(m_db, m_names).setTemplate(m_source->currentKey(), finger, QString()); });
     refreshPersons();
 }
 
@@ -478,8 +497,10 @@ void TFrmTermPersonel::readAllUsers()
 {
     if (!requireConnection() || !confirmReadAll(QStringLiteral("parmakizi ve kart")))
         return;
+    QList<qint64> skip;
+    if (!guarded([&] { skip = TerminalPassStore(m_db, m_names).leaveCardUsers(); }))
+        return;
     setWaiting(true);
-    const QList<qint64> skip = TerminalPassStore(m_db, m_names).leaveCardUsers();
     PassTerminalSession *session = m_session;
     QMetaObject::invokeMethod(session, [session, skip] { session->readAllUsers(skip); });
 }
@@ -488,43 +509,35 @@ void TFrmTermPersonel::readAllFaceUsers()
 {
     if (!requireConnection() || m_kind != DeviceKind::FaceID || !confirmReadAll(QStringLiteral("kart ve yüz")))
         return;
+    QList<qint64> skip;
+    if (!guarded([&] { skip = TerminalPassStore(m_db, m_names).leaveCardUsers(); }))
+        return;
     setWaiting(true);
-    const QList<qint64> skip = TerminalPassStore(m_db, m_names).leaveCardUsers();
     PassTerminalSession *session = m_session;
     QMetaObject::invokeMethod(session, [session, skip] { session->readAllFaceUsers(skip); });
 }
 
 void TFrmTermPersonel::faceUsersRead(const QList<TerminalUserData> &users)
 {
-    try {
-        TerminalPassStore(m_db, m_names).storeFaceUsers(users, m_clock);
+    if (guarded([&] { TerminalPassStore(m_db, m_names).storeFaceUsers(users, m_clock); }))
         m_status->setText(QStringLiteral("Kart ve Yüz bilgilerini okuyup bilgisayara kaydetme işlemi tamamlandı..."));
-    } catch (const VeskError &e) {
-        m_prompter.error(windowTitle(), e.message());
-    }
     refreshPersons();
 }
 
 void TFrmTermPersonel::usersRead(const QList<TerminalUserData> &users)
 {
-    try {
-        TerminalPassStore(m_db, m_names).storeUsers(users, m_clock);
+    if (guarded([&] { TerminalPassStore(m_db, m_names).storeUsers(users, m_clock); }))
         m_status->setText(QStringLiteral("Kart ve Parmakizi okuyup bilgisayara kaydetme işlemi tamamlandı..."));
-    } catch (const VeskError &e) {
-        m_prompter.error(windowTitle(), e.message());
-    }
     refreshPersons();
 }
 
 bool TFrmTermPersonel::showPerson(qint64 recordKey)
 {
-    try {
-        if (m_source->isEditing())
-            m_source->post();
-    } catch (const VeskError &e) {
-        m_prompter.error(windowTitle(), e.message());
+    if (!guarded([this] {
+            if (m_source->isEditing())
+                m_source->post();
+        }))
         return false;
-    }
     QSqlField field(QStringLiteral("KAYITNO"), QMetaType(QMetaType::LongLong));
     field.setValue(recordKey);
     QSqlRecord key;
@@ -538,11 +551,7 @@ bool TFrmTermPersonel::showPerson(qint64 recordKey)
 
 void TFrmTermPersonel::refreshPersons()
 {
-    try {
-        m_source->refresh();
-    } catch (const VeskError &e) {
-        m_prompter.error(windowTitle(), e.message());
-    }
+    guarded([this] { m_source->refresh(); });
 }
 
 void TFrmTermPersonel::showMenuFor(QTableView *view, const QPoint &pos)
@@ -584,4 +593,9 @@ void TFrmTermPersonel::showMenuFor(QTableView *view, const QPoint &pos)
     }
     if (!menu.isEmpty())
         menu.exec(view->viewport()->mapToGlobal(pos));
+}
+
+bool TFrmTermPersonel::guarded(const std::function<void()> &work)
+{
+    return SlotGuard::run(m_prompter, windowTitle(), work);
 }

@@ -81,6 +81,9 @@ private:
     bool requireConnection();
     void setWaiting(bool waiting);
     void cardCaptured(quint64 card);
+    void storeCapturedCard(quint64 card);
+    // Runs store work of a slot; an error is shown and false returned.
+    bool guarded(const std::function<void()> &work);
     // Gives the card to the current person after the holder question; false
     // when the user said No or the card belongs to a leave type.
     bool storePersonCard(quint64 card, const QString &password, bool withPassword);

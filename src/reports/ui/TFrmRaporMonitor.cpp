@@ -8,7 +8,6 @@
 #include "reports/ReportKind.h"
 #include "reports/ui/ReportJob.h"
 #include "settings/ProgramSettings.h"
-#include "store/ApplicationBusy.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -52,11 +51,7 @@ TFrmRaporMonitor::TFrmRaporMonitor(Database &db, ProgramSettings &settings, Prom
     setKind(kind);
 }
 
-TFrmRaporMonitor::~TFrmRaporMonitor()
-{
-    if (m_preparing)
-        ApplicationBusy::set(false);
-}
+TFrmRaporMonitor::~TFrmRaporMonitor() = default;
 
 void TFrmRaporMonitor::build()
 {
@@ -373,7 +368,7 @@ void TFrmRaporMonitor::prepare()
     // The start date becomes the working date of the program.
     m_settings.workingPeriodDate = r.from;
     m_preparing = true;
-    ApplicationBusy::set(true);
+    m_busy.emplace();
     QApplication::setOverrideCursor(Qt::BusyCursor);
     setControlsEnabled(false);
     m_pageLabel->clear();
@@ -385,7 +380,7 @@ void TFrmRaporMonitor::prepare()
 void TFrmRaporMonitor::finishPreparing()
 {
     m_preparing = false;
-    ApplicationBusy::set(false);
+    m_busy.reset();
     QApplication::restoreOverrideCursor();
     setControlsEnabled(true);
     updatePrepareEnabled();

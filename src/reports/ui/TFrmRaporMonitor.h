@@ -1,12 +1,14 @@
 #pragma once
 
 #include "reports/ReportRequest.h"
+#include "store/ApplicationBusy.h"
 
 #include <QWidget>
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Database;
 class Prompter;
@@ -83,6 +85,8 @@ private:
     PersonQuerySource m_personQuery;
     ReportJob *m_job;
     bool m_preparing = false;
+    // The program is busy while a report is being prepared.
+    std::optional<ApplicationBusy::Scope> m_busy;
     bool m_shownOnce = false;
 
     QComboBox *m_kinds = nullptr;

@@ -1,6 +1,7 @@
 #include "timesheet/ui/TFrKaydet.h"
 
 #include "settings/ProgramSettings.h"
+#include "common/ui/SlotGuard.h"
 #include "common/Prompter.h"
 #include "common/TurkishLocale.h"
 #include "common/VeskError.h"
@@ -77,11 +78,13 @@ void TFrKaydet::refresh()
 {
     m_start->setText(TurkishLocale::formatDate(m_settings.rapBaslangic));
     m_end->setText(TurkishLocale::formatDate(m_settings.rapBitis));
-    PeriodSave periodSave(m_db, m_settings.tableNames);
-    m_count->setText(QString::number(periodSave.personCount()));
     m_list->clear();
-    for (const PeriodSave::SavedMonth &m : periodSave.savedMonths())
-        new QTreeWidgetItem(m_list, {QString::number(m.year), TurkishLocale::monthName(m.month)});
+    SlotGuard::run(m_prompter, PeriodSave::caption(), [this] {
+        PeriodSave periodSave(m_db, m_settings.tableNames);
+        m_count->setText(QString::number(periodSave.personCount()));
+        for (const PeriodSave::SavedMonth &m : periodSave.savedMonths())
+            new QTreeWidgetItem(m_list, {QString::number(m.year), TurkishLocale::monthName(m.month)});
+    });
 }
 
 void TFrKaydet::updateSaveEnabled()

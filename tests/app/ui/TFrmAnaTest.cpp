@@ -304,10 +304,11 @@ private Q_SLOTS:
         window.updateCommandStates();
         QVERIFY(!window.searchAction()->isEnabled());
 
-        ApplicationBusy::set(true);
-        window.updateCommandStates();
-        QVERIFY(!window.backupMenu()->isEnabled());
-        ApplicationBusy::set(false);
+        {
+            ApplicationBusy::Scope busy;
+            window.updateCommandStates();
+            QVERIFY(!window.backupMenu()->isEnabled());
+        }
         window.updateCommandStates();
         QVERIFY(window.backupMenu()->isEnabled());
     }
