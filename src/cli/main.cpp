@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <utility>
 #include <exception>
 #include <memory>
 
@@ -50,14 +51,30 @@ int main(int argc, char *argv[])
         err << "vesk-cli: bilinmeyen komut '" << args.first() << "'. 'vesk-cli help' komutları listeler.\n";
         return CliExit::BadArguments;
     }
+    // A name the terminal could not hand over as UTF-8 would become a
+    // different file or person than the one meant.
+    for (const QString &argument : std::as_const(args)) {
+        if (argument.contains(QChar::ReplacementCharacter)) {
+            err << "vesk-cli " << command->name << ": '" << argument
+                << "' geçerli UTF-8 değil; adı Türkçe karakterleri bozmadan yazın.\n";
+            return CliExit::BadArguments;
+        }
+    }
+    const auto fail = [&](const QString &message, int code) {
+        out.flush();
+        err << "vesk-cli " << command->name << ": " << CliCommand::errorLine(message) << '\n';
+        return code;
+    };
     try {
         const int rc = command->handler(args, io);
         out.flush();
         err.flush();
         return rc;
+    } catch (const CliRefusal &e) {
+        return fail(e.message(), e.exitCode());
+    } catch (const VeskError &e) {
+        return fail(e.message(), CliExit::Failure);
     } catch (const std::exception &e) {
-        out.flush();
-        err << "vesk-cli " << command->name << ": " << QString::fromUtf8(e.what()) << '\n';
-        return CliExit::Failure;
+        return fail(QString::fromUtf8(e.what()), CliExit::Failure);
     }
 }

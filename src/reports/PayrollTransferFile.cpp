@@ -73,6 +73,7 @@ void PayrollTransferFile::writeWageDescription(const QString &path)
 
 void PayrollTransferFile::write(const QString &path) const
 {
+    SafeFileWrite::checkTarget(path);
     const QString folder = createdFolder(path);
     SafeFileWrite::writeBytes(folder + QLatin1Char('/') + descriptionFileName(), PayrollLayout::descriptionFile());
     SafeFileWrite::writeBytes(path, m_bytes);

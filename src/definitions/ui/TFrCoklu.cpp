@@ -364,10 +364,10 @@ bool TFrCoklu::canGoOn() const
     if (current == m_iz1)
         return !m_leaveRows.isEmpty() && request().error().isEmpty();
     if (current == m_uc1)
-        return !m_amount->text().isEmpty() && amountOf(m_amount) > Money();
+        return !m_amount->text().isEmpty() && request().error().isEmpty();
     if (current == m_z1) {
         const QLineEdit *active = m_byRate->isChecked() ? m_rate : m_newWage;
-        return !active->text().isEmpty() && amountOf(active) > Money();
+        return !active->text().isEmpty() && request().error().isEmpty();
     }
     if (current == m_h1)
         return !m_shiftRows.isEmpty() && request().error().isEmpty();
@@ -485,7 +485,7 @@ void TFrCoklu::runEnded()
     else if (outcome.result.cancelled)
         m_prompter.information(caption(), QStringLiteral("İşlem durduruldu: %1 personel işlendi.").arg(outcome.result.persons));
     else
-        m_prompter.information(caption(), BulkSummary::completed(outcome.result.skipped));
+        m_prompter.information(caption(), BulkSummary::completed(outcome.result.skipped, outcome.result.firstError));
     m_progressBar->setValue(0);
     updateButtons();
     m_start->setEnabled(false);
