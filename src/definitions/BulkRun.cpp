@@ -78,12 +78,18 @@ QString personError(Database &db, const PeriodTableNames &names, qint64 key, con
         reason = QStringLiteral("aynı kayıt zaten var");
     else if (message.contains(QStringLiteral("database is locked")))
         reason = QStringLiteral("kayıt başka bir işlem tarafından kilitli");
-    QSqlQuery q = db.exec(QStringLiteral("SELECT \"NO\", \"ISIM\" FROM %1 WHERE \"KAYITNO\" = ?")
+    QSqlQuery q = db.exec(QStringLiteral("SELECT \"NO\", \"ISIM\", \"SOYAD\" FROM %1 WHERE \"KAYITNO\" = ?")
                               .arg(Database::qualified(Location::Data, names.persons())),
                           {key});
     if (!q.next())
         return reason;
-    return QStringLiteral("%1 %2: %3").arg(SqlValue::toText(q.value(0)), SqlValue::toText(q.value(1)).trimmed(), reason);
+    QStringList who;
+    for (int c = 0; c < 3; ++c) {
+        const QString part = SqlValue::toText(q.value(c)).trimmed();
+        if (!part.isEmpty())
+            who.append(part);
+    }
+    return who.join(QLatin1Char(' ')) + QStringLiteral(": ") + reason;
 }
 } // namespace
 

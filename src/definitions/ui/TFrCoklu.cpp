@@ -55,6 +55,8 @@ QDateEdit *dateEdit(const char *name, const QDate &today)
     e->setObjectName(QString::fromLatin1(name));
     e->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     e->setCalendarPopup(true);
+    // The bulk operations' bounds: a slip of the year cannot reach past them.
+    e->setDateRange(QDate(1900, 1, 1), QDate(2100, 12, 31));
     return e;
 }
 
@@ -115,8 +117,14 @@ TFrCoklu::TFrCoklu(Database &db, ProgramSettings &settings, Prompter &prompter, 
     buttons->addStretch(1);
     for (QPushButton *b : {m_back, m_next, m_start, m_close})
         buttons->addWidget(b);
+    // Why "İleri" stays disabled on an input page.
+    m_problem = new QLabel(this);
+    m_problem->setObjectName(QStringLiteral("LblSorun"));
+    m_problem->setWordWrap(true);
+    m_problem->setStyleSheet(QStringLiteral("color: #b00000"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_pages, 1);
+    layout->addWidget(m_problem);
     layout->addLayout(buttons);
     resize(520, 360);
 
@@ -239,6 +247,7 @@ QWidget *TFrCoklu::buildPaymentPage()
     form->addRow(QStringLiteral("Tutar:"), m_amount);
     form->addRow(QStringLiteral("Açıklama:"), m_description);
     connect(m_amount, &QLineEdit::textChanged, this, &TFrCoklu::updateButtons);
+    connect(m_paymentDate, &QDateEdit::dateChanged, this, &TFrCoklu::updateButtons);
     return page("Uc1", QStringLiteral("Ücret bilgilerini giriniz"), form);
 }
 
@@ -374,8 +383,24 @@ bool TFrCoklu::canGoOn() const
     return true;
 }
 
+QString TFrCoklu::pageProblem() const
+{
+    const QWidget *current = m_pages->currentWidget();
+    if (current != m_iz1 && current != m_uc1 && current != m_z1 && current != m_h1)
+        return {};
+    // Digits the money columns cannot hold read as no amount at all.
+    const QLineEdit *amount = current == m_uc1 ? m_amount
+        : current == m_z1                      ? (m_byRate->isChecked() ? m_rate : m_newWage)
+                                               : nullptr;
+    Money parsed;
+    if (amount && !amount->text().isEmpty() && !Money::fromText(amount->text(), &parsed))
+        return QStringLiteral("Tutar en çok %1 olabilir.").arg(BulkRequest::largestAmountText());
+    return request().error();
+}
+
 void TFrCoklu::updateButtons()
 {
+    m_problem->setText(pageProblem());
     const bool last = m_step == 3;
     m_select->setEnabled(m_selected->isChecked() && !m_running);
     m_back->setEnabled(m_step > 0 && !m_running);
