@@ -1,9 +1,9 @@
 #include "definitions/BulkRequest.h"
 
+#include "common/TurkishLocale.h"
 #include "definitions/LeaveEntry.h"
 #include "timesheet/TimesheetRequest.h"
 
-#include <QLocale>
 
 #include <limits>
 
@@ -38,8 +38,9 @@ Money BulkRequest::largestAmount()
 
 QString BulkRequest::largestAmountText()
 {
+    // The whole part fits a double exactly; the decimals are added as digits.
     const std::int64_t units = largestAmount().units();
-    return QLocale(QLocale::Turkish).toString(qlonglong(units / Money::Scale)) + QLatin1Char(',')
+    return TurkishLocale::formatNumber(double(units / Money::Scale), 0) + QLatin1Char(',')
         + QStringLiteral("%1").arg(units % Money::Scale, 4, 10, QLatin1Char('0'));
 }
 

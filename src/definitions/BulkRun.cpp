@@ -1,6 +1,7 @@
 #include "definitions/BulkRun.h"
 
 #include "common/Progress.h"
+#include "common/TurkishLocale.h"
 #include "common/VeskError.h"
 #include "definitions/BulkPersons.h"
 #include "definitions/PunchPairPlan.h"
@@ -65,8 +66,8 @@ void requireRaiseFits(Database &db, const QString &persons, const QList<qint64> 
         const Money old = q.next() ? SqlValue::toMoney(q.value(0)) : Money();
         q.finish();
         if (!raised(old, rate))
-            throw VeskError(QStringLiteral("%1 artışla bir ücret en büyük tutarı (%2) aşar; daha küçük bir oran girin.")
-                                .arg(rate.toPlainText(), BulkRequest::largestAmountText()));
+            throw VeskError(QStringLiteral("%%1 artışla bir ücret en büyük tutarı (%2) aşar; daha küçük bir oran girin.")
+                                .arg(TurkishLocale::formatNumber(rate.toDouble(), 2), BulkRequest::largestAmountText()));
     }
 }
 

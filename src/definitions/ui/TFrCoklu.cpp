@@ -28,6 +28,8 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
+
 namespace {
 QLabel *heading(const QString &text, QWidget *parent)
 {
@@ -393,7 +395,9 @@ QString TFrCoklu::pageProblem() const
         : current == m_z1                      ? (m_byRate->isChecked() ? m_rate : m_newWage)
                                                : nullptr;
     Money parsed;
-    if (amount && !amount->text().isEmpty() && !Money::fromText(amount->text(), &parsed))
+    const bool hasDigits = amount && std::any_of(amount->text().cbegin(), amount->text().cend(),
+                                                 [](QChar c) { return c.isDigit(); });
+    if (hasDigits && !Money::fromText(amount->text(), &parsed))
         return QStringLiteral("Tutar en çok %1 olabilir.").arg(BulkRequest::largestAmountText());
     return request().error();
 }
