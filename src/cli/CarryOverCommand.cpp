@@ -35,7 +35,7 @@ int carryOver(const ProgramSettings &settings, const QDate &month, AnswerListPro
     const QString line = CarryOverMonths::lineText(month);
     const BackupOutcome backup = carryOver.backUp(progress);
     if (backup.result == BackupResult::Failure) {
-        io.err << CarryOver::backupFailedText() << ' ' << backup.message << '\n';
+        io.err << CliCommand::errorLine(CarryOver::backupFailedText(backup.message)) << '\n';
         io.err << line << CarryOver::notCompletedSuffix() << '\n';
         return CliExit::Failure;
     }
