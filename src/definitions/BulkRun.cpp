@@ -47,9 +47,11 @@ void requireLeaveType(Database &db, int type)
 
 // The new wage of `old` after a raise of `rate` percent, or nothing when it
 // would not fit the wage column.
+__extension__ typedef __int128 Wide; // a wage times a rate needs more than 64 bits
+
 std::optional<Money> raised(Money old, Money rate)
 {
-    const __int128 units = __int128(old.units()) + __int128(old.units()) * rate.units() / Money::Scale / 100;
+    const Wide units = Wide(old.units()) + Wide(old.units()) * rate.units() / Money::Scale / 100;
     if (units > BulkRequest::largestAmount().units() || units < -BulkRequest::largestAmount().units())
         return std::nullopt;
     return Money::fromUnits(std::int64_t(units));
