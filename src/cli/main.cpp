@@ -17,6 +17,15 @@ void printHelp(QTextStream &out)
     out << "\nBir komutun seçenekleri için: vesk-cli KOMUT --help\n";
 }
 
+// Qt's own notes (a missing runtime folder, a font fallback) are no part of
+// what a command says: every error is one line of its own. Critical and
+// fatal ones still reach stderr.
+void quietQtMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "vesk-cli: %s\n", message.toLocal8Bit().constData());
+}
+
 // Commands that lay out or draw report pages need fonts: a GUI application on
 // the offscreen platform (no display needed).
 bool needsFonts(int argc, char *argv[])
@@ -30,6 +39,7 @@ bool needsFonts(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
+    qInstallMessageHandler(&quietQtMessages);
     const bool fonts = needsFonts(argc, argv);
     if (fonts && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
