@@ -72,9 +72,12 @@ struct Home
     }
 };
 
+// Everything in the folder but the lock file backups take turns with.
 QStringList zipsIn(const QString &folder)
 {
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot);
+    QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot);
+    names.removeAll(QStringLiteral(".yedek.lock"));
+    return names;
 }
 
 } // namespace

@@ -149,7 +149,7 @@ TEST_F(BadInputCommandTest, RefusedWithOneLineAndNothingChanged)
           u"1000000000000000"_s},
          2, "en çok 922.337.203.685.477,5807"},
         {"raise past the column",
-         {u"bulk"_s, u"wage"_s, u"--rate"_s, u"1000000000000"_s}, 1, "en büyük tutarı (922.337.203.685.477,5807)"},
+         {u"bulk"_s, u"wage"_s, u"--rate"_s, u"100000000000000"_s}, 1, "en büyük tutarı (922.337.203.685.477,5807)"},
         {"empty selection", {u"bulk"_s, u"leave"_s, u"--start"_s, u"01.04.2026 08:00"_s, u"--end"_s,
                              u"01.04.2026 12:00"_s, u"--type"_s, u"2"_s, u"--selected"_s},
          3, "seçilen personel listesi boş"},
@@ -192,6 +192,9 @@ TEST_F(BadInputCommandTest, RefusedWithOneLineAndNothingChanged)
                       "normal bir dosya değil"});
     }
 
+    // The commands prepare the tables of today's period first; init does
+    // that once here, so that the checksum sees only what a refusal did.
+    ASSERT_EQ(runCli({u"init"_s, u"--home"_s, home.path()}).exitCode, 0);
     const QString before = tableChecksum(home.settings().dataFile(), home.settings().rootFile());
     const QStringList filesBefore = QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     for (const Case &c : cases) {
@@ -204,8 +207,9 @@ TEST_F(BadInputCommandTest, RefusedWithOneLineAndNothingChanged)
         EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.errContains))) << r.err.toStdString();
         EXPECT_EQ(r.err.count(u'\n'), 1) << r.err.toStdString();
         EXPECT_TRUE(r.err.endsWith(u'\n'));
+        EXPECT_EQ(tableChecksum(home.settings().dataFile(), home.settings().rootFile()).toStdString(),
+                  before.toStdString());
     }
-    EXPECT_EQ(tableChecksum(home.settings().dataFile(), home.settings().rootFile()), before);
     EXPECT_EQ(QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), filesBefore);
     EXPECT_FALSE(QFileInfo::exists(typo));
     struct stat st {};
