@@ -1,10 +1,12 @@
 #include "backup/BackupJob.h"
 
 #include "settings/ProgramSettings.h"
+#include "backup/BackupLeftovers.h"
 #include "backup/BackupStamp.h"
 #include "backup/DatabaseSnapshot.h"
 #include "common/Progress.h"
 #include "common/VeskError.h"
+#include "store/RunLock.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +18,10 @@
 #include <cmath>
 
 namespace {
+
+// Backups into one folder take turns; a second one waits this long for the
+// first before it gives up with a message.
+constexpr int LockWaitMilliseconds = 5000;
 
 // Owns an open archive until it is closed; discards it otherwise.
 class Archive
@@ -99,7 +105,11 @@ void BackupJob::setNamePrefix(const QString &prefix)
 
 BackupJob BackupJob::forSettings(const ProgramSettings &settings, Moment now)
 {
-    return BackupJob(BackupFileList::foldersOf(settings), settings.medyaPath, now);
+    // A relative target is the home's, not the working folder's.
+    const QString target = settings.medyaPath.isEmpty()
+        ? settings.medyaPath
+        : QDir(settings.folder.path()).absoluteFilePath(settings.medyaPath);
+    return BackupJob(BackupFileList::foldersOf(settings), target, now);
 }
 
 QString BackupJob::fileNameFor(Moment now)
@@ -123,7 +133,15 @@ BackupOutcome BackupJob::run(Progress &progress)
             throw VeskError(QStringLiteral("Yedekleme klasörü oluşturulamadı: %1. "
                                            "Yedekleme ayarlarından yazılabilir bir klasör seçin.")
                                 .arg(m_targetFolder));
-        const QList<BackupFile> files = BackupFileList::collect(m_folders);
+        RunLock lock(BackupLeftovers::lockFile(m_targetFolder));
+        if (!lock.tryAcquire(LockWaitMilliseconds))
+            throw VeskError(QStringLiteral("%1 klasörüne başka bir yedekleme yapılıyor; o bittikten sonra yeniden deneyin.")
+                                .arg(QDir::toNativeSeparators(m_targetFolder)));
+        BackupLeftovers::sweep(m_targetFolder);
+        // Without its data folder a backup would hold the root tables alone
+        // and still look like a good one.
+        const QList<BackupFile> files =
+            QFileInfo(m_folders.dataFolder).isDir() ? BackupFileList::collect(m_folders) : QList<BackupFile>();
         if (files.isEmpty()) {
             outcome.result = BackupResult::NothingToBackUp;
             return outcome;
@@ -151,7 +169,7 @@ BackupOutcome BackupJob::run(Progress &progress)
 void BackupJob::pack(const QList<BackupFile> &files, const QString &partPath, Progress &progress)
 {
     // Snapshots live beside the zip, on the disk that must hold it anyway.
-    QTemporaryDir snapshots(QDir(m_targetFolder).filePath(QStringLiteral(".yedek-XXXXXX")));
+    QTemporaryDir snapshots(QDir(m_targetFolder).filePath(BackupLeftovers::snapshotFolderTemplate()));
     if (!snapshots.isValid())
         throw VeskError(QStringLiteral("Yedekleme klasörüne yazılamıyor: %1").arg(m_targetFolder));
 

@@ -10,7 +10,7 @@ int runBackup(const QStringList &arguments, CliIo &io)
     QCommandLineParser parser;
     CliHome::setUp(parser,
                    QStringLiteral("Veri klasörünün tablolarını ve Depo/*.txt dosyalarını yedekleme klasörüne zipler."));
-    parser.process(arguments);
+    CliHome::process(parser, arguments);
 
     ProgramSettings settings = CliHome::load(parser);
     const Moment now = Clock::system().now();

@@ -31,14 +31,14 @@ public:
     {
         const QDate d = TurkishLocale::parseDate(value(name));
         if (!d.isValid())
-            fail(name, "gg.aa.yyyy");
+            fail(name, QStringLiteral("gg.aa.yyyy"));
         return d;
     }
     Moment moment(const char *name)
     {
         const Moment m = TurkishLocale::parseDateTime(value(name));
         if (m.isEmpty() || !value(name).contains(QLatin1Char(':')))
-            fail(name, "\"gg.aa.yyyy ss:dd\"");
+            fail(name, QStringLiteral("\"gg.aa.yyyy ss:dd\""));
         return m;
     }
     int number(const char *name)
@@ -46,23 +46,23 @@ public:
         bool ok = false;
         const int n = value(name).toInt(&ok);
         if (!ok)
-            fail(name, "bir tam sayı");
+            fail(name, QStringLiteral("bir tam sayı"));
         return n;
     }
     Money money(const char *name)
     {
         Money m;
         if (!Money::fromText(value(name), &m))
-            fail(name, "bir tutar (1234,56)");
+            fail(name, QStringLiteral("en çok %1 olan bir tutar (1234,56)").arg(BulkRequest::largestAmountText()));
         return m;
     }
 
 private:
     QString value(const char *name) const { return m_parser.value(QString::fromLatin1(name)).trimmed(); }
-    void fail(const char *name, const char *wanted)
+    void fail(const char *name, const QString &wanted)
     {
         if (m_ok)
-            m_io.err << "vesk-cli bulk: --" << name << " okunamadı: '" << value(name) << "' (" << QString::fromUtf8(wanted)
+            m_io.err << "vesk-cli bulk: --" << name << " okunamadı: '" << value(name) << "' (" << wanted
                      << " olmalı).\n";
         m_ok = false;
     }
@@ -141,7 +141,7 @@ int runBulk(const QStringList &arguments, CliIo &io)
         option("rate", "wage: artış oranı (%).", "ORAN"),
         option("new-wage", "wage: yeni aylık ücret.", "TUTAR"),
     });
-    parser.process(arguments);
+    CliHome::process(parser, arguments);
     const QStringList positional = parser.positionalArguments();
     if (positional.size() != 1) {
         io.err << "vesk-cli bulk: bir işlem verilmeli: punches, leave, payment veya wage.\n";
@@ -162,8 +162,18 @@ int runBulk(const QStringList &arguments, CliIo &io)
     const BulkRun::Outcome o = BulkRun(db, settings.tableNames).run(request, &progress);
     const qint64 ms = timer.elapsed();
     io.out << o.persons << " kişi, " << o.rows << " satır, " << o.skipped << " atlandı, " << ms << " ms\n";
-    if (o.persons == 0 && o.skipped == 0)
+    if (o.skipped > 0) {
+        // Every person asked for was to be changed: any left as they were
+        // is a failure, with the first reason.
+        io.err << "vesk-cli bulk: " << o.skipped << " personel atlandı; ilk hata: " << o.firstError << '\n';
+        return CliExit::Failure;
+    }
+    if (o.persons == 0) {
+        io.err << (request.persons == BulkPersonChoice::Selected
+                       ? "vesk-cli bulk: seçilen personel listesi boş; önce personel seçin ya da --selected vermeyin.\n"
+                       : "vesk-cli bulk: hiç personel yok; önce personel ekleyin.\n");
         return CliExit::NothingToDo;
+    }
     return CliExit::Ok;
 }
 

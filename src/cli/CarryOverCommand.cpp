@@ -8,8 +8,70 @@
 #include "period/CarryOverMonths.h"
 #include "store/Database.h"
 #include "store/PrepareDatabase.h"
+#include "store/RunLock.h"
+
+#include <QDir>
+#include <QRegularExpression>
 
 namespace {
+QDate readMonth(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(\\d{4})-(\\d{2})$"));
+    const QRegularExpressionMatch m = pattern.match(text.trimmed());
+    return m.hasMatch() ? QDate(m.captured(1).toInt(), m.captured(2).toInt(), 1) : QDate();
+}
+
+// Steps of the carry-over run one by one, so that the command can name the
+// backup it made and refuse answers that no question used before anything
+// changes.
+int carryOver(const ProgramSettings &settings, const QDate &month, AnswerListPrompter &prompter, CliIo &io)
+{
+    Progress progress;
+    QObject::connect(&progress, &Progress::textChanged, [&io](const QString &text) {
+        io.out << text << '\n';
+        io.out.flush();
+    });
+    const CarryOver carryOver(settings, month, Clock::system());
+    const QString line = CarryOverMonths::lineText(month);
+    const BackupOutcome backup = carryOver.backUp(progress);
+    if (backup.result == BackupResult::Failure) {
+        io.err << CliCommand::errorLine(CarryOver::backupFailedText(backup.message)) << '\n';
+        io.err << line << CarryOver::notCompletedSuffix() << '\n';
+        return CliExit::Failure;
+    }
+    const QString kept = backup.zipPath.isEmpty()
+        ? QString()
+        : QStringLiteral(" Devirden önce alınan yedek duruyor: %1").arg(QDir::toNativeSeparators(backup.zipPath));
+    if (!kept.isEmpty())
+        io.out << "Yedek: " << QDir::toNativeSeparators(backup.zipPath) << '\n';
+    const std::optional<CarryOverPlan> plan = carryOver.decide(prompter);
+    if (!plan) {
+        io.err << line << CarryOver::notCompletedSuffix() << '\n';
+        if (prompter.ranOut()) {
+            io.err << "vesk-cli carry-over: her soru için --answers ile bir cevap verin; hiçbir şey değişmedi." << kept
+                   << '\n';
+            return CliExit::BadArguments;
+        }
+        io.err << "vesk-cli carry-over: iptal edildi; hiçbir şey değişmedi." << kept << '\n';
+        return CliExit::NothingToDo;
+    }
+    if (prompter.unused() > 0) {
+        io.err << line << CarryOver::notCompletedSuffix() << '\n';
+        io.err << "vesk-cli carry-over: --answers sorulardan fazla (" << prompter.unused()
+               << " cevap kullanılmadı); hiçbir şey değişmedi." << kept << '\n';
+        return CliExit::BadArguments;
+    }
+    try {
+        carryOver.execute(*plan, progress);
+    } catch (const VeskError &e) {
+        io.err << line << CarryOver::notCompletedSuffix() << '\n';
+        io.err << "vesk-cli carry-over: " << CliCommand::errorLine(e.message()) << '\n';
+        return CliExit::Failure;
+    }
+    io.out << line << CarryOver::completedSuffix() << '\n';
+    return CliExit::Ok;
+}
+
 int runCarryOver(const QStringList &arguments, CliIo &io)
 {
     QCommandLineParser parser;
@@ -20,9 +82,9 @@ int runCarryOver(const QStringList &arguments, CliIo &io)
     parser.addOption(QCommandLineOption(QStringLiteral("answers"),
                                         QStringLiteral("Sorulara sırayla cevaplar: yes,no,cancel (virgülle)."),
                                         QStringLiteral("LİSTE")));
-    parser.process(arguments);
+    CliHome::process(parser, arguments);
 
-    const QDate month = QDate::fromString(parser.value(QStringLiteral("month")) + QStringLiteral("-01"), Qt::ISODate);
+    const QDate month = readMonth(parser.value(QStringLiteral("month")));
     if (!month.isValid()) {
         io.err << "vesk-cli carry-over: --month yyyy-aa biçiminde verilmeli (örnek: --month 2011-05).\n";
         return CliExit::BadArguments;
@@ -35,6 +97,14 @@ int runCarryOver(const QStringList &arguments, CliIo &io)
     }
 
     const ProgramSettings settings = CliHome::load(parser);
+    // A second carry-over started meanwhile would find the archive tables
+    // half made by the first.
+    RunLock lock(settings.dataFile(), QStringLiteral("devir"));
+    if (!lock.tryAcquire(0)) {
+        io.err << "vesk-cli carry-over: bu veri klasöründe şu anda bir devir yapılıyor; o bittikten sonra yeniden "
+                  "deneyin.\n";
+        return CliExit::Failure;
+    }
     {
         ConsolePrompter prepare(io.err);
         PrepareDatabase(settings, prepare);
@@ -51,33 +121,8 @@ int runCarryOver(const QStringList &arguments, CliIo &io)
             return CliExit::BadArguments;
         }
     }
-
-    Progress progress;
-    QObject::connect(&progress, &Progress::textChanged, [&io](const QString &text) {
-        io.out << text << '\n';
-        io.out.flush();
-    });
     AnswerListPrompter prompter(io.err, answers);
-    const CarryOver carryOver(settings, month, Clock::system());
-    const CarryOver::Outcome outcome = carryOver.run(prompter, progress);
-    const QString line = CarryOverMonths::lineText(month);
-    switch (outcome.result) {
-    case CarryOver::Result::Completed:
-        io.out << line << CarryOver::completedSuffix() << '\n';
-        return CliExit::Ok;
-    case CarryOver::Result::Cancelled:
-        io.err << line << CarryOver::notCompletedSuffix() << '\n';
-        if (prompter.ranOut()) {
-            io.err << "vesk-cli carry-over: her soru için --answers ile bir cevap verin; hiçbir şey değişmedi.\n";
-            return CliExit::BadArguments;
-        }
-        return CliExit::NothingToDo;
-    case CarryOver::Result::BackupFailed:
-    case CarryOver::Result::Failed:
-        break;
-    }
-    io.err << line << CarryOver::notCompletedSuffix() << '\n';
-    return CliExit::Failure;
+    return carryOver(settings, month, prompter, io);
 }
 
 const CliCommand command("carry-over", "Ayı devreder: --month yyyy-aa [--answers yes,no,cancel].", &runCarryOver);

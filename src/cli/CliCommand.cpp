@@ -32,3 +32,22 @@ QList<const CliCommand *> CliCommand::all()
     std::sort(list.begin(), list.end(), [](auto *a, auto *b) { return a->name < b->name; });
     return list;
 }
+
+QString CliCommand::errorLine(const QString &message)
+{
+    static const struct
+    {
+        const char *engine;
+        const char *turkish;
+    } known[] = {
+        {"attempt to write a readonly database",
+         "Veri dosyası salt okunur, yazılamadı; dosyanın ve klasörünün yazma iznini denetleyin."},
+        {"database or disk is full", "Disk dolu; yer açıp yeniden deneyin."},
+        {"database is locked", "Veri dosyası başka bir işlem tarafından kilitli; o bittikten sonra yeniden deneyin."},
+    };
+    QString line = message;
+    for (const auto &k : known) {
+        line.replace(QString::fromLatin1(k.engine), QString::fromUtf8(k.turkish), Qt::CaseInsensitive);
+    }
+    return line.split(QLatin1Char('\n'), Qt::SkipEmptyParts).join(QStringLiteral(" ")).simplified();
+}

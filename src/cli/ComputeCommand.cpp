@@ -31,7 +31,7 @@ int runCompute(const QStringList &arguments, CliIo &io)
     parser.addOption(QCommandLineOption(QStringLiteral("to"), QStringLiteral("Bitiş tarihi."), QStringLiteral("TARİH")));
     parser.addOption(QCommandLineOption(QStringLiteral("selected"),
                                         QStringLiteral("Yalnız seçilen personelin puantajı yapılsın.")));
-    parser.process(arguments);
+    CliHome::process(parser, arguments);
 
     TimesheetRequest request;
     if (!readDate(parser, "from", &request.from, io) || !readDate(parser, "to", &request.to, io))

@@ -18,7 +18,7 @@ int runDemo(const QStringList &arguments, CliIo &io)
     parser.addOption(QCommandLineOption(QStringLiteral("to"), QStringLiteral("Son gün."), QStringLiteral("TARİH")));
     parser.addOption(QCommandLineOption(QStringLiteral("seed"), QStringLiteral("Rastgele tohum."), QStringLiteral("S"),
                                         QStringLiteral("1")));
-    parser.process(arguments);
+    CliHome::process(parser, arguments);
 
     DemoSite::Options options;
     bool personsOk = false;
@@ -41,7 +41,7 @@ int runDemo(const QStringList &arguments, CliIo &io)
         return CliExit::BadArguments;
     }
 
-    ProgramSettings settings = CliHome::load(parser);
+    ProgramSettings settings = CliHome::create(parser);
     ConsolePrompter prompter(io.err);
     PrepareDatabase(settings, prompter);
     Database db(settings.dataFile(), settings.rootFile());

@@ -25,7 +25,7 @@ int runDownload(const QStringList &arguments, CliIo &io)
     parser.addOption(QCommandLineOption(QStringLiteral("erase"), QStringLiteral("Kayıtları Aktar ve Sil.")));
     parser.addOption(QCommandLineOption(QStringLiteral("erase-only"), QStringLiteral("Kayıtları SİL (aktarmadan).")));
     parser.addOption(QCommandLineOption(QStringLiteral("faceid"), QStringLiteral("FaceID cihazlarında çalış.")));
-    parser.process(arguments);
+    CliHome::process(parser, arguments);
 
     if (parser.isSet(QStringLiteral("erase")) && parser.isSet(QStringLiteral("erase-only"))) {
         io.err << "vesk-cli download: --erase ile --erase-only birlikte verilemez.\n";

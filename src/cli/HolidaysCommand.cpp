@@ -10,7 +10,7 @@ int runHolidays(const QStringList &arguments, CliIo &io)
     QCommandLineParser parser;
     CliHome::setUp(parser, QStringLiteral("Bir yılın resmi ve dini tatillerini tatil tablosuna ekler."));
     parser.addOption(QCommandLineOption(QStringLiteral("year"), QStringLiteral("Yıl."), QStringLiteral("YYYY")));
-    parser.process(arguments);
+    CliHome::process(parser, arguments);
 
     bool ok = false;
     const int year = parser.value(QStringLiteral("year")).toInt(&ok);

@@ -15,7 +15,7 @@ int runImport(const QStringList &arguments, CliIo &io)
                                           "adından anlaşılır: TIME*.txt (FaceID) veya ASL_*.txt (VCHC07)."));
     parser.addOption(QCommandLineOption(QStringLiteral("yes"), QStringLiteral("Aktarım sorusunu Evet ile yanıtla.")));
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Aktarılacak dosya."));
-    parser.process(arguments);
+    CliHome::process(parser, arguments);
 
     const QStringList files = parser.positionalArguments();
     if (files.size() != 1) {

@@ -8,9 +8,9 @@ int runInit(const QStringList &arguments, CliIo &io)
 {
     QCommandLineParser parser;
     CliHome::setUp(parser, QStringLiteral("Ayarları yükler, tabloları oluşturur veya günceller."));
-    parser.process(arguments);
+    CliHome::process(parser, arguments);
 
-    ProgramSettings settings = CliHome::load(parser);
+    ProgramSettings settings = CliHome::create(parser);
     ConsolePrompter prompter(io.err);
     const PrepareReport report = PrepareDatabase(settings, prompter);
     SaveSettings(settings);

@@ -12,7 +12,7 @@ int runLeaveCards(const QStringList &arguments, CliIo &io)
     CliHome::setUp(parser, QStringLiteral("İzin kartı ile yapılan geçişleri izin kayıtlarına aktarır."));
     parser.addOption(QCommandLineOption(QStringLiteral("restart"),
                                         QStringLiteral("Baştan Başlat: daha önce aktarılmış izinleri tekrar aktarır.")));
-    parser.process(arguments);
+    CliHome::process(parser, arguments);
 
     ProgramSettings settings = CliHome::load(parser);
     ConsolePrompter prompter(io.err);

@@ -43,7 +43,7 @@ int runOnline(const QStringList &arguments, CliIo &io)
     parser.addOption(QCommandLineOption(QStringLiteral("for"),
                                         QStringLiteral("Bu kadar saniye sonra dur (verilmezse Ctrl+C ile durur)."),
                                         QStringLiteral("SECONDS")));
-    parser.process(arguments);
+    CliHome::process(parser, arguments);
 
     int seconds = 0;
     if (parser.isSet(QStringLiteral("for"))) {

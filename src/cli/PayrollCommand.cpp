@@ -15,7 +15,7 @@ int runPayroll(const QStringList &arguments, CliIo &io)
     parser.addOption(QCommandLineOption(QStringLiteral("out"),
                                         QStringLiteral("Aktarım dosyası (verilmezse ayarlardaki \"Dosya\")."),
                                         QStringLiteral("DOSYA")));
-    parser.process(arguments);
+    CliHome::process(parser, arguments);
 
     ProgramSettings settings = CliHome::load(parser);
     ConsolePrompter prompter(io.err);

@@ -25,7 +25,7 @@ int runPeriod(const QStringList &arguments, CliIo &io)
     parser.addOption(QCommandLineOption(QStringLiteral("open"), QStringLiteral("Geçilecek ay (yyyy-aa)."),
                                         QStringLiteral("AY")));
     parser.addOption(QCommandLineOption(QStringLiteral("current"), QStringLiteral("Güncel bilgilere dön.")));
-    parser.process(arguments);
+    CliHome::process(parser, arguments);
 
     const bool open = parser.isSet(QStringLiteral("open"));
     const bool current = parser.isSet(QStringLiteral("current"));

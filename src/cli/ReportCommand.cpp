@@ -58,7 +58,7 @@ int runReport(const QStringList &arguments, CliIo &io)
     addOption(parser, "leave", "İzin türü numaraları, örn. 1,3.", "LİSTE");
     addOption(parser, "entries", "Girişler.");
     addOption(parser, "exits", "Çıkışlar.");
-    parser.process(arguments);
+    CliHome::process(parser, arguments);
 
     if (parser.isSet(QStringLiteral("list")))
         return listKinds(io);
@@ -81,8 +81,9 @@ int runReport(const QStringList &arguments, CliIo &io)
         return CliExit::BadArguments;
     }
     const QString out = parser.value(QStringLiteral("out"));
-    if (out.isEmpty()) {
-        io.err << "vesk-cli report: --out verilmeli.\n";
+    const QString outError = CliHome::outputPathError(QStringLiteral("out"), out);
+    if (!outError.isEmpty()) {
+        io.err << "vesk-cli report: " << outError << '\n';
         return CliExit::BadArguments;
     }
 

@@ -12,7 +12,7 @@ int runSavePeriod(const QStringList &arguments, CliIo &io)
     parser.addOption(QCommandLineOption(QStringLiteral("year"), QStringLiteral("Yıl."), QStringLiteral("Y")));
     parser.addOption(QCommandLineOption(QStringLiteral("month"), QStringLiteral("Ay (1-12)."), QStringLiteral("M")));
     parser.addOption(QCommandLineOption(QStringLiteral("overwrite"), QStringLiteral("Önceki kaydın üzerine yaz.")));
-    parser.process(arguments);
+    CliHome::process(parser, arguments);
 
     bool yearOk = false;
     bool monthOk = false;

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <utility>
 #include <exception>
 #include <memory>
 
@@ -14,6 +15,15 @@ void printHelp(QTextStream &out)
     for (const CliCommand *c : CliCommand::all())
         out << "  " << c->name.leftJustified(14) << c->summary << '\n';
     out << "\nBir komutun seçenekleri için: vesk-cli KOMUT --help\n";
+}
+
+// Qt's own notes (a missing runtime folder, a font fallback) are no part of
+// what a command says: every error is one line of its own. Critical and
+// fatal ones still reach stderr.
+void quietQtMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "vesk-cli: %s\n", message.toLocal8Bit().constData());
 }
 
 // Commands that lay out or draw report pages need fonts: a GUI application on
@@ -29,6 +39,7 @@ bool needsFonts(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
+    qInstallMessageHandler(&quietQtMessages);
     const bool fonts = needsFonts(argc, argv);
     if (fonts && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -50,14 +61,30 @@ int main(int argc, char *argv[])
         err << "vesk-cli: bilinmeyen komut '" << args.first() << "'. 'vesk-cli help' komutları listeler.\n";
         return CliExit::BadArguments;
     }
+    // A name the terminal could not hand over as UTF-8 would become a
+    // different file or person than the one meant.
+    for (const QString &argument : std::as_const(args)) {
+        if (argument.contains(QChar::ReplacementCharacter)) {
+            err << "vesk-cli " << command->name << ": '" << argument
+                << "' geçerli UTF-8 değil; adı Türkçe karakterleri bozmadan yazın.\n";
+            return CliExit::BadArguments;
+        }
+    }
+    const auto fail = [&](const QString &message, int code) {
+        out.flush();
+        err << "vesk-cli " << command->name << ": " << CliCommand::errorLine(message) << '\n';
+        return code;
+    };
     try {
         const int rc = command->handler(args, io);
         out.flush();
         err.flush();
         return rc;
+    } catch (const CliRefusal &e) {
+        return fail(e.message(), e.exitCode());
+    } catch (const VeskError &e) {
+        return fail(e.message(), CliExit::Failure);
     } catch (const std::exception &e) {
-        out.flush();
-        err << "vesk-cli " << command->name << ": " << QString::fromUtf8(e.what()) << '\n';
-        return CliExit::Failure;
+        return fail(QString::fromUtf8(e.what()), CliExit::Failure);
     }
 }

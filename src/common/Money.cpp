@@ -1,5 +1,7 @@
 #include "common/Money.h"
 
+#include <limits>
+
 bool Money::fromText(const QString &text, Money *out)
 {
     QString t = text.trimmed();
@@ -18,7 +20,8 @@ bool Money::fromText(const QString &text, Money *out)
         return false;
     bool ok = true;
     const std::int64_t w = whole.isEmpty() ? 0 : whole.toLongLong(&ok);
-    if (!ok || w < 0)
+    // Past the largest whole amount the units would wrap around.
+    if (!ok || w < 0 || w > std::numeric_limits<std::int64_t>::max() / Scale)
         return false;
     std::int64_t f = 0;
     if (!frac.isEmpty()) {
@@ -37,6 +40,8 @@ bool Money::fromText(const QString &text, Money *out)
                 ++f;
         }
     }
+    if (w == std::numeric_limits<std::int64_t>::max() / Scale && f > std::numeric_limits<std::int64_t>::max() % Scale)
+        return false;
     const std::int64_t units = w * Scale + f;
     *out = Money(negative ? -units : units);
     return true;

@@ -39,6 +39,12 @@ struct BulkRequest
     QDate punchTo;
     int shift = 0;
 
-    // Why the request cannot run (Turkish), empty when it can.
+    // Why the request cannot run (Turkish), empty when it can: missing or
+    // reversed dates, dates outside 1900-2100, a punch range over 366 days,
+    // amounts that are not above zero.
     QString error() const;
+
+    // The largest amount a money column holds, and its Turkish text.
+    static Money largestAmount();
+    static QString largestAmountText();
 };

@@ -1,11 +1,13 @@
 #include "definitions/BulkRun.h"
 
 #include "common/Progress.h"
+#include "common/TurkishLocale.h"
 #include "common/VeskError.h"
 #include "definitions/BulkPersons.h"
 #include "definitions/PunchPairPlan.h"
 #include "store/AuditTrail.h"
 #include "store/Database.h"
+#include "store/RunLock.h"
 #include "store/SqlValue.h"
 
 #include <QElapsedTimer>
@@ -15,6 +17,8 @@
 
 namespace {
 constexpr qint64 BatchMilliseconds = 200;
+// As long as a timesheet run waits for a bulk operation before refusing.
+constexpr int LockWaitMilliseconds = 1000;
 
 // The change of one person: the statements it runs, bound per person. It
 // fills in the person's row of the change trail: one per operation and
@@ -28,6 +32,70 @@ BulkShift findShift(Database &db, const PeriodTableNames &names, int no)
             return s;
     }
     throw VeskError(QStringLiteral("Mesai bulunamadı: %1").arg(no));
+}
+
+void requireLeaveType(Database &db, int type)
+{
+    QStringList defined;
+    for (const auto &[no, name] : BulkRun::leaveTypes(db)) {
+        if (no == type)
+            return;
+        defined.append(QStringLiteral("%1 %2").arg(no).arg(name));
+    }
+    throw VeskError(defined.isEmpty()
+                        ? QStringLiteral("İzin türü %1 tanımlı değil; önce İzin tanımlarına bir tür ekleyin.").arg(type)
+                        : QStringLiteral("İzin türü %1 tanımlı değil; tanımlı türler: %2.")
+                              .arg(QString::number(type), defined.join(QStringLiteral(", "))));
+}
+
+// The new wage of `old` after a raise of `rate` percent, or nothing when it
+// would not fit the wage column.
+__extension__ typedef __int128 Wide; // a wage times a rate needs more than 64 bits
+
+std::optional<Money> raised(Money old, Money rate)
+{
+    const Wide units = Wide(old.units()) + Wide(old.units()) * rate.units() / Money::Scale / 100;
+    if (units > BulkRequest::largestAmount().units() || units < -BulkRequest::largestAmount().units())
+        return std::nullopt;
+    return Money::fromUnits(std::int64_t(units));
+}
+
+// The largest wage among the chosen persons must still fit after the raise:
+// checked before anything is written, so the run is refused whole.
+void requireRaiseFits(Database &db, const QString &persons, const QList<qint64> &keys, Money rate)
+{
+    QSqlQuery q = db.prepare(QStringLiteral("SELECT \"Aylik\" FROM %1 WHERE \"KAYITNO\" = ?").arg(persons));
+    for (const qint64 key : keys) {
+        q.bindValue(0, key);
+        Database::execPrepared(q);
+        const Money old = q.next() ? SqlValue::toMoney(q.value(0)) : Money();
+        q.finish();
+        if (!raised(old, rate))
+            throw VeskError(QStringLiteral("%%1 artışla bir ücret en büyük tutarı (%2) aşar; daha küçük bir oran girin.")
+                                .arg(TurkishLocale::formatNumber(rate.toDouble(), 2), BulkRequest::largestAmountText()));
+    }
+}
+
+// The table's refusal of one person in the clerk's words.
+QString personError(Database &db, const PeriodTableNames &names, qint64 key, const QString &message)
+{
+    QString reason = message;
+    if (message.contains(QStringLiteral("UNIQUE constraint failed")))
+        reason = QStringLiteral("aynı kayıt zaten var");
+    else if (message.contains(QStringLiteral("database is locked")))
+        reason = QStringLiteral("kayıt başka bir işlem tarafından kilitli");
+    QSqlQuery q = db.exec(QStringLiteral("SELECT \"NO\", \"ISIM\", \"SOYAD\" FROM %1 WHERE \"KAYITNO\" = ?")
+                              .arg(Database::qualified(Location::Data, names.persons())),
+                          {key});
+    if (!q.next())
+        return reason;
+    QStringList who;
+    for (int c = 0; c < 3; ++c) {
+        const QString part = SqlValue::toText(q.value(c)).trimmed();
+        if (!part.isEmpty())
+            who.append(part);
+    }
+    return who.join(QLatin1Char(' ')) + QStringLiteral(": ") + reason;
 }
 } // namespace
 
@@ -67,12 +135,19 @@ BulkRun::Outcome BulkRun::run(const BulkRequest &r, Progress *progress)
     const QString error = r.error();
     if (!error.isEmpty())
         throw VeskError(error);
+    // A timesheet run reading the movements half-way through a bulk change
+    // would compute some persons with it and some without.
+    RunLock lock(m_db.dataFile(), m_names.dailyResults());
+    if (!lock.tryAcquire(LockWaitMilliseconds))
+        throw VeskError(busyText());
+    const QList<qint64> keys = BulkPersons::recordKeys(m_db, m_names, r.persons);
 
     QSqlQuery statement;
     QSqlQuery read;
     PersonChange change;
     switch (r.operation) {
     case BulkOperation::Leave:
+        requireLeaveType(m_db, r.leaveType);
         statement = m_db.prepare(QStringLiteral("INSERT INTO %1 (\"KAYITNO\", \"BAS\", \"SON\", \"IZIN\") VALUES (?, ?, ?, ?)")
                                      .arg(Database::qualified(Location::Data, m_names.leaveRecords())));
         change = [&](qint64 key, AuditChange &trail) {
@@ -111,6 +186,8 @@ BulkRun::Outcome BulkRun::run(const BulkRequest &r, Progress *progress)
         break;
     case BulkOperation::WageAdjustment: {
         const QString persons = Database::qualified(Location::Data, m_names.persons());
+        if (r.byRate)
+            requireRaiseFits(m_db, persons, keys, r.rate);
         read = m_db.prepare(QStringLiteral("SELECT \"Aylik\" FROM %1 WHERE \"KAYITNO\" = ?").arg(persons));
         statement = m_db.prepare(QStringLiteral("UPDATE %1 SET \"Aylik\" = ? WHERE \"KAYITNO\" = ?").arg(persons));
         change = [&](qint64 key, AuditChange &trail) {
@@ -118,7 +195,14 @@ BulkRun::Outcome BulkRun::run(const BulkRequest &r, Progress *progress)
             Database::execPrepared(read);
             const Money old = read.next() ? SqlValue::toMoney(read.value(0)) : Money();
             read.finish();
-            const Money wage = r.byRate ? old + old.times(r.rate).dividedBy(100) : r.newWage;
+            Money wage = r.newWage;
+            if (r.byRate) {
+                const std::optional<Money> raisedWage = raised(old, r.rate);
+                if (!raisedWage)
+                    throw VeskError(QStringLiteral("Yeni ücret en büyük tutarı (%1) aşar.")
+                                        .arg(BulkRequest::largestAmountText()));
+                wage = *raisedWage;
+            }
             trail.table = m_names.persons();
             trail.action = AuditChange::Action::Change;
             trail.before = {{QStringLiteral("Aylik"), SqlValue::money(old)}};
@@ -158,7 +242,6 @@ BulkRun::Outcome BulkRun::run(const BulkRequest &r, Progress *progress)
     }
     }
 
-    const QList<qint64> keys = BulkPersons::recordKeys(m_db, m_names, r.persons);
     Outcome outcome;
     // Each person is a savepoint of its own, so a refused row takes back
     // only that person's rows; the persons done are committed together at
@@ -187,7 +270,9 @@ BulkRun::Outcome BulkRun::run(const BulkRequest &r, Progress *progress)
             person.commit();
             outcome.rows += rows;
             ++outcome.persons;
-        } catch (const VeskError &) {
+        } catch (const VeskError &e) {
+            if (outcome.firstError.isEmpty())
+                outcome.firstError = personError(m_db, m_names, keys.at(i), e.message());
             ++outcome.skipped;
         }
         if (batchAge.elapsed() >= BatchMilliseconds) {
@@ -200,4 +285,10 @@ BulkRun::Outcome BulkRun::run(const BulkRequest &r, Progress *progress)
     if (batch)
         batch->commit();
     return outcome;
+}
+
+QString BulkRun::busyText()
+{
+    return QStringLiteral("Puantaj şu anda hesaplanıyor ya da başka bir toplu işlem sürüyor; o bittikten sonra "
+                          "yeniden başlatın.");
 }

@@ -22,17 +22,22 @@ public:
         int skipped = 0;  // persons left as they were
         qint64 rows = 0;  // rows written
         bool cancelled = false;
+        QString firstError; // the first person's refusal, with who it was
     };
 
     BulkRun(Database &db, PeriodTableNames names);
 
-    // Throws VeskError when the request cannot run (an unknown shift, a bad range).
+    // Throws VeskError when the request cannot run (an unknown shift or
+    // leave type, a bad range, a raise past the wage column, a timesheet run
+    // or another bulk operation holding the tables).
     Outcome run(const BulkRequest &request, Progress *progress = nullptr);
 
     // The open period's leave types ("No", "Ad") in table order.
     static QList<QPair<int, QString>> leaveTypes(Database &db);
     // The operation's name in the change trail.
     static QString commandName(BulkOperation operation);
+
+    static QString busyText();
 
 private:
     Database &m_db;

@@ -86,11 +86,11 @@ QString punches(const BulkRequest &r, int shiftStart, int shiftEnd)
                       + hhnn(shiftStart) + QLatin1Char('-') + hhnn(shiftEnd) + QStringLiteral("- kayıtları eklenecek."));
 }
 
-QString completed(int skipped)
+QString completed(int skipped, const QString &firstError)
 {
     QString text = QStringLiteral("İşlem Tamamlandı...");
     if (skipped > 0)
-        text += QStringLiteral("\n%1 personel atlandı: kaydı zaten var veya kilitli.").arg(skipped);
+        text += QStringLiteral("\n%1 personel atlandı. İlk hata: %2").arg(skipped).arg(firstError);
     return text;
 }
 

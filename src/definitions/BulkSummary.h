@@ -18,6 +18,6 @@ QString extraPayment(const BulkRequest &r);
 QString wage(const BulkRequest &r);
 QString punches(const BulkRequest &r, int shiftStart, int shiftEnd);
 
-QString completed(int skipped);
+QString completed(int skipped, const QString &firstError);
 
 } // namespace BulkSummary

@@ -139,9 +139,9 @@ QString CarryOver::currentSettingsFile() const
     return m_settings.folder.cfgDir() + QStringLiteral("VelmoraVESK.ini");
 }
 
-QString CarryOver::backupFailedText()
+QString CarryOver::backupFailedText(const QString &reason)
 {
-    return QStringLiteral("Yedekleme işlemi yapılamadı!!");
+    return QStringLiteral("Yedekleme işlemi yapılamadı!!") + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason);
 }
 
 QString CarryOver::tableQuestion()
@@ -307,7 +307,7 @@ CarryOver::Outcome CarryOver::run(Prompter &prompter, Progress &progress) const
 {
     const BackupOutcome backup = backUp(progress);
     if (backup.result == BackupResult::Failure) {
-        prompter.warning(TurkishLocale::applicationTitle(), backupFailedText());
+        prompter.warning(TurkishLocale::applicationTitle(), backupFailedText(backup.message));
         return {Result::BackupFailed, backup.message};
     }
     const std::optional<CarryOverPlan> plan = decide(prompter);

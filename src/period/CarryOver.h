@@ -54,7 +54,8 @@ public:
     // change shown through the prompter.
     Outcome run(Prompter &prompter, Progress &progress) const;
 
-    static QString backupFailedText();
+    // With the backup's own reason on the next line, when it gave one.
+    static QString backupFailedText(const QString &reason);
     static QString tableQuestion();
     static QString fileQuestion();
     // Status texts after the month's line.

@@ -83,6 +83,7 @@ QByteArray fingerprint(const QByteArray &bytes)
 
 void PayrollTransferFile::write(const QString &path, const QString &period) const
 {
+    SafeFileWrite::checkTarget(path);
     const QString folder = createdFolder(path);
     SafeFileWrite::writeBytes(folder + QLatin1Char('/') + descriptionFileName(), PayrollLayout::descriptionFile());
     SafeFileWrite::writeBytes(path, m_bytes);
@@ -98,6 +99,10 @@ QString PayrollTransferFile::keptFileNote(const QString &path)
     QFile data(path);
     if (!data.exists())
         return QStringLiteral("Aktarım yolunda (%1) önceki bir dosya yok.").arg(shown);
+    // Reading a pipe or a device would wait for ever; such a path holds no
+    // earlier file.
+    if (!QFileInfo(path).isFile())
+        return QStringLiteral("Aktarım yolunda (%1) bir dosya değil, başka bir şey var.").arg(shown);
     QByteArray bytes;
     if (data.open(QIODevice::ReadOnly))
         bytes = data.readAll();

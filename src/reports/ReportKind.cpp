@@ -19,7 +19,7 @@ QList<ReportKind> makeKinds()
     return {
         k(0, t(u"Ayrıntılı Çalışma"), u"AYRINTILI RAPOR", S::Report, D::None, ExportFormat::All),
         k(1, t(u"Toplam Çalışma"), u"TOPLAM RAPOR", S::Report, D::None, ExportFormat::All),
-        k(2, t(u"Gunluk Rapor"), u"GÜNLÜK RAPOR", S::General, D::Range, ExportFormat::NoText),
+        k(2, t(u"Günlük Rapor"), u"GÜNLÜK RAPOR", S::General, D::Range, ExportFormat::NoText),
         k(3, t(u"Devamsızlar Raporu"), u"DEVAMSIZLAR RAPORU", S::None, D::Day, ExportFormat::NoText),
         k(4, t(u"Özet"), u"ÖZET RAPOR", S::Report, D::None, ExportFormat::NoText),
         k(5, sub(u"Mesaiye Gecikenler"), u"Mesaiye Gecikenler", S::Report, D::None, ExportFormat::NoText),

@@ -97,4 +97,7 @@ void ScratchResults::sweepLeftovers()
         QFile::remove(path);
         QFile::remove(RunLock(m_db.dataFile(), dailyPrefix() + suffix).filePath());
     }
+    // A run killed after its tables were dropped leaves its lock files alone.
+    RunLock::sweepUnheld(m_db.dataFile(), lockName({}));
+    RunLock::sweepUnheld(m_db.dataFile(), dailyPrefix());
 }

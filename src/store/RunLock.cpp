@@ -2,6 +2,8 @@
 
 #include "common/VeskError.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -9,19 +11,29 @@
 #include <sqlite3.h>
 
 namespace {
-QString lockPath(const QString &dataFile, const QString &name)
+QString safeName(const QString &name)
 {
-    const QFileInfo data(dataFile);
     QString safe;
     for (const QChar c : name.toCaseFolded())
         safe.append(c.isLetterOrNumber() ? c : QLatin1Char('_'));
-    return data.absolutePath() + QLatin1Char('/') + data.completeBaseName() + QLatin1Char('-') + safe
+    return safe;
+}
+
+QString lockPath(const QString &dataFile, const QString &name)
+{
+    const QFileInfo data(dataFile);
+    return data.absolutePath() + QLatin1Char('/') + data.completeBaseName() + QLatin1Char('-') + safeName(name)
         + QStringLiteral(".lock");
 }
 } // namespace
 
 RunLock::RunLock(const QString &dataFile, const QString &name)
     : m_path(lockPath(dataFile, name))
+{
+}
+
+RunLock::RunLock(const QString &lockFile)
+    : m_path(lockFile)
 {
 }
 
@@ -68,4 +80,23 @@ void RunLock::release()
     m_held = false;
     sqlite3_close(m_db);
     m_db = nullptr;
+}
+
+void RunLock::sweepUnheld(const QString &dataFile, const QString &namePrefix)
+{
+    const QFileInfo data(dataFile);
+    const QDir folder = data.absoluteDir();
+    const QString pattern = data.completeBaseName() + QLatin1Char('-') + safeName(namePrefix) + QStringLiteral("*.lock");
+    for (const QString &name : folder.entryList({pattern}, QDir::Files)) {
+        const QString path = folder.filePath(name);
+        RunLock owner(path);
+        try {
+            if (!owner.tryAcquire(0))
+                continue; // a live run's
+        } catch (const VeskError &) {
+            continue; // not ours to judge
+        }
+        owner.release();
+        QFile::remove(path);
+    }
 }

@@ -16,6 +16,8 @@ public:
     // `name` tells the guarded things apart ("sonuc" for one pair of result
     // tables); it becomes part of the file name.
     RunLock(const QString &dataFile, const QString &name);
+    // A lock on the given file, for a guarded thing that is not a table.
+    explicit RunLock(const QString &lockFile);
     ~RunLock();
     RunLock(const RunLock &) = delete;
     RunLock &operator=(const RunLock &) = delete;
@@ -27,6 +29,12 @@ public:
     void release();
 
     const QString &filePath() const { return m_path; }
+
+    // Removes the lock files beside `dataFile` whose name starts with
+    // `namePrefix` and that nobody holds: those of runs that were killed.
+    // Only for names that are never used again (a random suffix), since a
+    // removed file is not seen by a holder that opens it a moment later.
+    static void sweepUnheld(const QString &dataFile, const QString &namePrefix);
 
 private:
     QString m_path;

@@ -72,9 +72,12 @@ struct Home
     }
 };
 
+// Everything in the folder but the lock file backups take turns with.
 QStringList zipsIn(const QString &folder)
 {
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot);
+    QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot);
+    names.removeAll(QStringLiteral(".yedek.lock"));
+    return names;
 }
 
 } // namespace
@@ -200,9 +203,11 @@ TEST(BackupJob, FileNamesAndStoredTypes)
 TEST(BackupCommand, PrintsTheZipOrSaysThereIsNothing)
 {
     TempHome home(TempHome::Tables::None);
-    const CliResult nothing = runCli({QStringLiteral("backup"), QStringLiteral("--home"), home.path()});
-    EXPECT_EQ(nothing.exitCode, 3);
-    EXPECT_EQ(nothing.err, QStringLiteral("Yedeklenecek veri bulunamadı ?\n"));
+    // A folder the program never worked in is no site: nothing is made there.
+    const CliResult notASite = runCli({QStringLiteral("backup"), QStringLiteral("--home"), home.path()});
+    EXPECT_EQ(notASite.exitCode, 2);
+    EXPECT_TRUE(notASite.err.contains(QStringLiteral("bir VESK klasörü değil"))) << notASite.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(home.path() + QStringLiteral("Yedek")));
 
     home.prepare();
     const CliResult done = runCli({QStringLiteral("backup"), QStringLiteral("--home"), home.path()});

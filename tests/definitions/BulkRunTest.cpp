@@ -58,6 +58,7 @@ TEST_F(BulkRunTest, PunchesGoToEveryPersonAndADuplicateSkipsThatPersonWhole)
     const BulkRun::Outcome o = run(punchWeek(BulkPersonChoice::All));
     EXPECT_EQ(o.persons, 2);
     EXPECT_EQ(o.skipped, 1);
+    EXPECT_EQ(o.firstError, QStringLiteral("2 Ali Veli: aynı kayıt zaten var"));
     EXPECT_EQ(o.rows, 20);
     EXPECT_EQ(punches(a), 10);
     EXPECT_EQ(punches(b), 0);
@@ -192,6 +193,90 @@ TEST(BulkSummaryTest, TextsOfTheSummaryPage)
                              "22:00-06:00- kayıtları eklenecek.")
                   + tail);
 
-    EXPECT_EQ(BulkSummary::completed(0), QStringLiteral("İşlem Tamamlandı..."));
-    EXPECT_EQ(BulkSummary::completed(2), QStringLiteral("İşlem Tamamlandı...\n2 personel atlandı: kaydı zaten var veya kilitli."));
+    EXPECT_EQ(BulkSummary::completed(0, {}), QStringLiteral("İşlem Tamamlandı..."));
+    EXPECT_EQ(BulkSummary::completed(2, QStringLiteral("5 Ali: aynı kayıt zaten var")), QStringLiteral("İşlem Tamamlandı...\n2 personel atlandı. İlk hata: 5 Ali: aynı kayıt zaten var"));
+}
+
+TEST(BulkRequestBounds, RangesDatesAndAmountsPastWhatTheTablesTake)
+{
+    const auto punches = [](QDate from, QDate to) {
+        BulkRequest r = punchWeek(BulkPersonChoice::All);
+        r.punchFrom = from;
+        r.punchTo = to;
+        return r;
+    };
+    const auto leave = [](QDate day) {
+        BulkRequest r;
+        r.operation = BulkOperation::Leave;
+        r.leaveType = 1;
+        r.leaveStart = Moment::fromDateTime(day, QTime(8, 0));
+        r.leaveEnd = Moment::fromDateTime(day, QTime(12, 0));
+        return r;
+    };
+    const auto payment = [](QDate day, Money amount) {
+        BulkRequest r;
+        r.operation = BulkOperation::ExtraPayment;
+        r.paymentDate = day;
+        r.amount = amount;
+        return r;
+    };
+    const QString years = QStringLiteral("Tarihler 01.01.1900 ile 31.12.2100 arasında olmalı.");
+    const struct
+    {
+        BulkRequest request;
+        QString error;
+    } cases[] = {
+        {punches(QDate(26, 4, 1), QDate(2026, 4, 30)), years},
+        {punches(QDate(2026, 4, 1), QDate(2101, 1, 1)), years},
+        {punches(QDate(2024, 1, 1), QDate(2025, 1, 1)), QStringLiteral("Tarih aralığı en çok 366 gün olabilir.")},
+        {punches(QDate(2024, 1, 1), QDate(2024, 12, 31)), QString()},
+        {punches(QDate(2024, 3, 10), QDate(2024, 3, 4)), QStringLiteral("Bitiş tarihi başlangıç tarihinden önce olamaz.")},
+        {leave(QDate(1899, 12, 31)), years},
+        {leave(QDate(2100, 12, 31)), QString()},
+        {payment(QDate(2101, 1, 1), Money::fromDouble(5)), years},
+        {payment(QDate(2026, 1, 1), Money()), QStringLiteral("Tutar sıfırdan büyük olmalı.")},
+        {payment(QDate(2026, 1, 1), BulkRequest::largestAmount()), QString()},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.request.error(), c.error) << c.error.toStdString();
+    EXPECT_EQ(BulkRequest::largestAmountText(), QStringLiteral("922.337.203.685.477,5807"));
+
+    Money m;
+    EXPECT_TRUE(Money::fromText(QStringLiteral("922337203685477,5807"), &m));
+    EXPECT_EQ(m, BulkRequest::largestAmount());
+    for (const char *tooLarge : {"922337203685477,5808", "922337203685478", "1000000000000000000000"})
+        EXPECT_FALSE(Money::fromText(QString::fromLatin1(tooLarge), &m)) << tooLarge;
+}
+
+TEST_F(BulkRunTest, ARaiseThatWouldPassTheWageColumnIsRefusedBeforeAnyWrite)
+{
+    const qint64 a = addPerson(home, 1);
+    const qint64 b = addPerson(home, 2);
+    home.db().exec(QStringLiteral("UPDATE \"Personel\" SET \"Aylik\" = ? WHERE \"KAYITNO\" = ?"),
+                   {qlonglong(Money::fromDouble(10000).units()), a});
+    home.db().exec(QStringLiteral("UPDATE \"Personel\" SET \"Aylik\" = ? WHERE \"KAYITNO\" = ?"),
+                   {qlonglong(Money::fromDouble(1e10).units()), b});
+    BulkRequest r;
+    r.operation = BulkOperation::WageAdjustment;
+    r.persons = BulkPersonChoice::All;
+    r.byRate = true;
+    // A billion percent: the wage the earlier code wrapped into −2 trillion
+    // still fits for 10,000, not for ten billion.
+    r.rate = Money::fromDouble(1e9);
+    try {
+        BulkRun(home.db(), home.settings().tableNames).run(r);
+        ADD_FAILURE() << "not refused";
+    } catch (const VeskError &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("%1.000.000.000,00 artışla bir ücret en büyük tutarı (922.337.203.685.477,5807) "
+                                              "aşar; daha küçük bir oran girin."));
+    }
+    EXPECT_EQ(count(home, QStringLiteral("SELECT count(*) FROM \"Personel\" WHERE \"Aylik\" = ?"),
+                    {qlonglong(Money::fromDouble(10000).units())}),
+              1);
+
+    home.db().exec(QStringLiteral("DELETE FROM \"Personel\" WHERE \"KAYITNO\" = ?"), {b});
+    const BulkRun::Outcome o = BulkRun(home.db(), home.settings().tableNames).run(r);
+    EXPECT_EQ(o.persons, 1);
+    EXPECT_EQ(SqlValue::toMoney(home.db().scalar(QStringLiteral("SELECT \"Aylik\" FROM \"Personel\""))),
+              Money::fromDouble(100000010000));
 }

@@ -189,7 +189,10 @@ TEST(CarryOver, AFailedBackupChangesNothing)
     const CarryOver::Outcome outcome = may.carryOver(prompter);
     EXPECT_EQ(outcome.result, CarryOver::Result::BackupFailed);
     ASSERT_EQ(prompter.records().size(), 1);
-    EXPECT_EQ(prompter.records().first().text, QStringLiteral("Yedekleme işlemi yapılamadı!!"));
+    // The backup's own reason follows on the next line.
+    EXPECT_TRUE(prompter.records().first().text.startsWith(QStringLiteral("Yedekleme işlemi yapılamadı!!\nYedekleme klasörü "
+                                                                          "oluşturulamadı: ")))
+        << prompter.records().first().text.toStdString();
     EXPECT_EQ(prompter.records().first().caption, TurkishLocale::applicationTitle());
     EXPECT_EQ(prompter.records().first().icon, Prompter::Icon::Warning);
     EXPECT_EQ(may.state(), before);

@@ -28,6 +28,8 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
+
 namespace {
 QLabel *heading(const QString &text, QWidget *parent)
 {
@@ -55,6 +57,8 @@ QDateEdit *dateEdit(const char *name, const QDate &today)
     e->setObjectName(QString::fromLatin1(name));
     e->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     e->setCalendarPopup(true);
+    // The bulk operations' bounds: a slip of the year cannot reach past them.
+    e->setDateRange(QDate(1900, 1, 1), QDate(2100, 12, 31));
     return e;
 }
 
@@ -115,8 +119,14 @@ TFrCoklu::TFrCoklu(Database &db, ProgramSettings &settings, Prompter &prompter, 
     buttons->addStretch(1);
     for (QPushButton *b : {m_back, m_next, m_start, m_close})
         buttons->addWidget(b);
+    // Why "İleri" stays disabled on an input page.
+    m_problem = new QLabel(this);
+    m_problem->setObjectName(QStringLiteral("LblSorun"));
+    m_problem->setWordWrap(true);
+    m_problem->setStyleSheet(QStringLiteral("color: #b00000"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_pages, 1);
+    layout->addWidget(m_problem);
     layout->addLayout(buttons);
     resize(520, 360);
 
@@ -239,6 +249,7 @@ QWidget *TFrCoklu::buildPaymentPage()
     form->addRow(QStringLiteral("Tutar:"), m_amount);
     form->addRow(QStringLiteral("Açıklama:"), m_description);
     connect(m_amount, &QLineEdit::textChanged, this, &TFrCoklu::updateButtons);
+    connect(m_paymentDate, &QDateEdit::dateChanged, this, &TFrCoklu::updateButtons);
     return page("Uc1", QStringLiteral("Ücret bilgilerini giriniz"), form);
 }
 
@@ -364,18 +375,36 @@ bool TFrCoklu::canGoOn() const
     if (current == m_iz1)
         return !m_leaveRows.isEmpty() && request().error().isEmpty();
     if (current == m_uc1)
-        return !m_amount->text().isEmpty() && amountOf(m_amount) > Money();
+        return !m_amount->text().isEmpty() && request().error().isEmpty();
     if (current == m_z1) {
         const QLineEdit *active = m_byRate->isChecked() ? m_rate : m_newWage;
-        return !active->text().isEmpty() && amountOf(active) > Money();
+        return !active->text().isEmpty() && request().error().isEmpty();
     }
     if (current == m_h1)
         return !m_shiftRows.isEmpty() && request().error().isEmpty();
     return true;
 }
 
+QString TFrCoklu::pageProblem() const
+{
+    const QWidget *current = m_pages->currentWidget();
+    if (current != m_iz1 && current != m_uc1 && current != m_z1 && current != m_h1)
+        return {};
+    // Digits the money columns cannot hold read as no amount at all.
+    const QLineEdit *amount = current == m_uc1 ? m_amount
+        : current == m_z1                      ? (m_byRate->isChecked() ? m_rate : m_newWage)
+                                               : nullptr;
+    Money parsed;
+    const bool hasDigits = amount && std::any_of(amount->text().cbegin(), amount->text().cend(),
+                                                 [](QChar c) { return c.isDigit(); });
+    if (hasDigits && !Money::fromText(amount->text(), &parsed))
+        return QStringLiteral("Tutar en çok %1 olabilir.").arg(BulkRequest::largestAmountText());
+    return request().error();
+}
+
 void TFrCoklu::updateButtons()
 {
+    m_problem->setText(pageProblem());
     const bool last = m_step == 3;
     m_select->setEnabled(m_selected->isChecked() && !m_running);
     m_back->setEnabled(m_step > 0 && !m_running);
@@ -485,7 +514,7 @@ void TFrCoklu::runEnded()
     else if (outcome.result.cancelled)
         m_prompter.information(caption(), QStringLiteral("İşlem durduruldu: %1 personel işlendi.").arg(outcome.result.persons));
     else
-        m_prompter.information(caption(), BulkSummary::completed(outcome.result.skipped));
+        m_prompter.information(caption(), BulkSummary::completed(outcome.result.skipped, outcome.result.firstError));
     m_progressBar->setValue(0);
     updateButtons();
     m_start->setEnabled(false);

@@ -75,6 +75,7 @@ public:
     QComboBox *shifts() const { return m_shift; }
     QLabel *summary() const { return m_summary; }
     QProgressBar *progressBar() const { return m_progressBar; }
+    QLabel *problem() const { return m_problem; }
     Progress &progress() { return m_progress; }
 
 Q_SIGNALS:
@@ -101,6 +102,7 @@ private:
     void showStep();
     void updateButtons();
     bool canGoOn() const;
+    QString pageProblem() const;
     int selectionCount() const;
     void chooseSelection();
     QString summaryText() const;
@@ -147,6 +149,7 @@ private:
     QComboBox *m_shift = nullptr;
     QLabel *m_summary = nullptr;
     QProgressBar *m_progressBar = nullptr;
+    QLabel *m_problem = nullptr;
     QPushButton *m_back = nullptr;
     QPushButton *m_next = nullptr;
     QPushButton *m_start = nullptr;

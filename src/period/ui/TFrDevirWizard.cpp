@@ -243,7 +243,8 @@ void TFrDevirWizard::start()
 void TFrDevirWizard::backupEnded()
 {
     if (m_backupWatcher.result().result == BackupResult::Failure) {
-        m_prompter.warning(TurkishLocale::applicationTitle(), CarryOver::backupFailedText());
+        m_prompter.warning(TurkishLocale::applicationTitle(),
+                           CarryOver::backupFailedText(m_backupWatcher.result().message));
         finish(false);
         return;
     }

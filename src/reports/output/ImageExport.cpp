@@ -45,8 +45,11 @@ QStringList write(const ReportDocument &document, const QString &fileName, const
     for (int i = 0; i < document.pageCount(); ++i) {
         const QString name = pageFileName(fileName, i);
         const QImage image = render(document, i, dpi);
+        // PNG's quality is its compression: the default packs a page into
+        // a fiftieth of the uncompressed size; JPEG keeps its 90.
+        const int quality = qstrcmp(format, "png") == 0 ? -1 : 90;
         SafeFileWrite::write(name, [&](QIODevice &device) {
-            if (!image.save(&device, format, 90))
+            if (!image.save(&device, format, quality))
                 throw VeskError(QStringLiteral("Resim dosyası yazılamadı: %1").arg(name));
         });
         written.append(name);

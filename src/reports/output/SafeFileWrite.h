@@ -12,6 +12,10 @@
 // message naming the file.
 namespace SafeFileWrite {
 
+// Throws VeskError when `fileName` names something other than a regular
+// file (a device, a pipe, a folder); a missing file is fine.
+void checkTarget(const QString &fileName);
+
 void write(const QString &fileName, const std::function<void(QIODevice &)> &fill);
 void writeBytes(const QString &fileName, const QByteArray &bytes);
 

@@ -18,6 +18,15 @@ namespace {
 const QByteArray kMagic("VESKVRP\0", 8);
 constexpr qsizetype HeaderSize = 8 + 2 + 2 + 4 + 4 + 32;
 constexpr quint32 MaxPayload = 1u << 30;
+// The program lays out A4 pages only; a side past A3's long one is no page
+// it wrote, and drawing it could take gigabytes.
+constexpr double MaxPageSide = 1200;
+// The detailed report of 10,000 persons for a month is 10,000 pages; twice
+// that leaves room and keeps a forged count from running for minutes.
+constexpr quint32 MaxPages = 20000;
+// zlib cannot expand data by more than about 1032 to 1: a header that claims
+// more is forged, and is refused before the memory is taken.
+constexpr quint64 MaxExpansion = 1100;
 
 class Writer
 {
@@ -195,11 +204,13 @@ std::unique_ptr<ReportDocument> parsePayload(const QByteArray &data)
         images.append(r.bytes());
     QList<ReportPage> pages;
     const quint32 pageCount = r.count(8 + 8 + 4);
+    if (pageCount > MaxPages)
+        damaged();
     for (quint32 p = 0; p < pageCount; ++p) {
         ReportPage page;
         const double w = r.real();
         const double h = r.real();
-        if (!(w > 0 && w < 20000 && h > 0 && h < 20000))
+        if (!(w > 0 && w <= MaxPageSide && h > 0 && h <= MaxPageSide))
             damaged();
         page.size = QSizeF(w, h);
         const quint32 itemCount = r.count(4 * 8 + 3 * 4 + 2 + 2);
@@ -289,7 +300,8 @@ std::unique_ptr<ReportDocument> parse(const QByteArray &data)
         throw VeskError(QStringLiteral("Rapor dosyası bu programın okuyamadığı bir sürümde (%1).").arg(version));
     const quint32 plainSize = qFromLittleEndian<quint32>(data.constData() + 12);
     const quint32 compressedSize = qFromLittleEndian<quint32>(data.constData() + 16);
-    if (plainSize > MaxPayload || qsizetype(compressedSize) != data.size() - HeaderSize)
+    if (plainSize > MaxPayload || qsizetype(compressedSize) != data.size() - HeaderSize
+        || quint64(plainSize) > quint64(compressedSize) * MaxExpansion)
         damaged();
     const QByteArray compressed = data.mid(HeaderSize);
     if (QCryptographicHash::hash(compressed, QCryptographicHash::Sha256) != data.mid(20, 32))
@@ -312,7 +324,7 @@ std::unique_ptr<ReportDocument> load(const QString &fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw VeskError(QStringLiteral("Rapor dosyası açılamadı: %1\n%2").arg(QDir::toNativeSeparators(fileName), file.errorString()));
+        throw VeskError(QStringLiteral("Rapor dosyası açılamadı: %1 (%2)").arg(QDir::toNativeSeparators(fileName), file.errorString()));
     return parse(file.readAll());
 }
 

@@ -183,7 +183,7 @@ private Q_SLOTS:
         QVERIFY(w.isRunning() || finished.size() == 1);
         QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 20000);
         QCOMPARE(prompter.texts(),
-                 QStringList{QStringLiteral("İşlem Tamamlandı...\n1 personel atlandı: kaydı zaten var veya kilitli.")});
+                 QStringList{QStringLiteral("İşlem Tamamlandı...\n1 personel atlandı. İlk hata: 2 Ali Veli: aynı kayıt zaten var")});
         QCOMPARE(prompter.records().first().caption, QStringLiteral("Toplu İşlemler"));
         QCOMPARE(rows(home, QStringLiteral("Kayitlar")), 11);
         QVERIFY(!w.startButton()->isEnabled());
@@ -224,6 +224,35 @@ private Q_SLOTS:
         QVERIFY(w.closeButton()->isEnabled());
     }
 
+    void datesPastTheBoundsKeepNextDisabledAndSayWhy()
+    {
+        TempHome home;
+        addShift(home);
+        addPerson(home, 1);
+        ScriptedPrompter prompter;
+        TFrCoklu w(home.db(), home.settings(), prompter, home.clock());
+        toInputPage(w, 3);
+        w.punchFrom()->setDate(QDate(2024, 1, 1));
+        w.punchTo()->setDate(QDate(2025, 1, 1));
+        QVERIFY(!w.nextButton()->isEnabled());
+        QCOMPARE(w.problem()->text(), QStringLiteral("Tarih aralığı en çok 366 gün olabilir."));
+        w.punchTo()->setDate(QDate(2024, 12, 31));
+        QVERIFY(w.nextButton()->isEnabled());
+        QVERIFY(w.problem()->text().isEmpty());
+        // A year typed short stops at the first year the operations take.
+        w.punchFrom()->setDate(QDate(26, 4, 1));
+        QCOMPARE(w.punchFrom()->date(), QDate(1900, 1, 1));
+        w.back();
+        w.back();
+
+        toInputPage(w, 1);
+        w.paymentDate()->setDate(QDate(3000, 1, 1));
+        QCOMPARE(w.paymentDate()->date(), QDate(2100, 12, 31));
+        QTest::keyClicks(w.amountEdit(), QStringLiteral("1000000000000000"));
+        QVERIFY(!w.nextButton()->isEnabled());
+        QCOMPARE(w.problem()->text(), QStringLiteral("Tutar en çok 922.337.203.685.477,5807 olabilir."));
+    }
+
     // VESK_SHOT_DIR=folder saves a picture of every page, to look at.
     void pagePictures()
     {
@@ -252,6 +281,15 @@ private Q_SLOTS:
         w.leaveEndDate()->setDate(w.leaveEndDate()->date().addDays(1));
         w.next();
         save();
+        w.back();
+        w.back();
+        w.back();
+        w.operationList()->setCurrentRow(3);
+        w.next();
+        w.next();
+        w.punchFrom()->setDate(QDate(2024, 1, 1));
+        w.punchTo()->setDate(QDate(2025, 6, 1));
+        w.grab().save(folder + QStringLiteral("/H1-sinir.png"));
     }
 };
 

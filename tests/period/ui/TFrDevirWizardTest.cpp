@@ -208,7 +208,9 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!wizard.isRunning(), 30000);
 
         QCOMPARE(status(wizard), u"2011 Nisan  tam olarak devredilmedi"_s);
-        QCOMPARE(prompter.texts(), QStringList{u"Yedekleme işlemi yapılamadı!!"_s});
+        QCOMPARE(prompter.texts().size(), 1);
+        QVERIFY2(prompter.texts().first().startsWith(u"Yedekleme işlemi yapılamadı!!\nYedekleme klasörü oluşturulamadı: "_s),
+                 qPrintable(prompter.texts().first()));
         QCOMPARE(prompter.records().first().caption, TurkishLocale::applicationTitle());
         QVERIFY(!home.db().tableExists(Location::Data, u"201104Kay"_s));
         QVERIFY(button(wizard, u"Geri"_s)->isEnabled());
