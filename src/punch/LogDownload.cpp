@@ -113,7 +113,7 @@ bool LogDownload::storeRecords(LogTerminal &terminal, const DeviceRow &device, P
                 break;
             }
         }
-        transaction.commit();
+        collector.commit(transaction);
         return true;
     } catch (const JournalWriteError &) {
         throw;

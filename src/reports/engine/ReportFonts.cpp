@@ -1,11 +1,13 @@
 #include "reports/engine/ReportFonts.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QMutex>
 #include <QPaintDevice>
+#include <QStringList>
 
 namespace ReportFonts {
 
@@ -47,10 +49,19 @@ void ensureLoaded()
     g_loaded = true;
     const char *const files[] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf",
                                  "DejaVuSans-BoldOblique.ttf", "DejaVuSansMono.ttf"};
+    // The installed package brings its own copy; a build tree uses the
+    // system's.
+    const QString appDir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
+    const QStringList dirs{appDir + QStringLiteral("/../share/vesk/fonts/"),
+                           QStringLiteral("/usr/share/fonts/truetype/dejavu/")};
     for (const char *name : files) {
-        const QString path = QStringLiteral("/usr/share/fonts/truetype/dejavu/") + QString::fromLatin1(name);
-        if (QFile::exists(path) && QFontDatabase::addApplicationFont(path) >= 0)
-            g_familyFound = true;
+        for (const QString &dir : dirs) {
+            const QString path = dir + QString::fromLatin1(name);
+            if (QFile::exists(path) && QFontDatabase::addApplicationFont(path) >= 0) {
+                g_familyFound = true;
+                break;
+            }
+        }
     }
 }
 
