@@ -435,7 +435,7 @@ void TFrmRaporMonitor::onPagesReady(std::shared_ptr<ReportDocument> pages)
         if (!m_streamed)
             return;
         // Closing the preview of an unfinished report stops its generation.
-        connect(m_streamed, &QObject::destroyed, this, [this] {
+        connect(m_streamed.data(), &QObject::destroyed, this, [this] {
             if (!m_preparing)
                 return;
             m_previewClosed = true;

@@ -128,7 +128,7 @@ private Q_SLOTS:
         QCOMPARE(handOvers, 0); // the same preview took the whole report
         QTRY_VERIFY(window.isNull());
         QVERIFY(!ApplicationBusy::isSet());
-        delete preview;
+        delete preview.data();
     }
 
     void closingThePreviewMidGenerationStopsIt()
