@@ -426,6 +426,11 @@ void TFrmRaporMonitor::onFinished()
     close();
 }
 
+TFrmPrev *TFrmRaporMonitor::streamingPreview() const
+{
+    return m_streamed.data();
+}
+
 void TFrmRaporMonitor::onPagesReady(std::shared_ptr<ReportDocument> pages)
 {
     if (!m_preparing || !m_openStreaming || m_previewClosed)

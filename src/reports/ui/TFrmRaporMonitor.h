@@ -51,7 +51,7 @@ public:
     // With it, the preview opens with the first page; without it, when the
     // report is finished. Closing that preview stops the generation.
     void setStreamingPreview(StreamingPreview open) { m_openStreaming = std::move(open); }
-    TFrmPrev *streamingPreview() const { return m_streamed; }
+    TFrmPrev *streamingPreview() const;
 
     int kind() const;
     void setKind(int kind);
