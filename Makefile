@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 VESK_HOME ?= $(CURDIR)/vesk-home
 
-.PHONY: all deps configure build programs run test bench fuzz package clean
+.PHONY: all deps configure build programs run test bench fuzz format package clean
 
 all: build
 
@@ -37,6 +37,10 @@ package: configure
 
 fuzz: deps
 	@bash scripts/fuzz.sh
+
+# Formats the sources in place with the tree's .clang-format.
+format:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format -i --style=file
 
 clean:
 	rm -rf $(BUILD)

@@ -6,19 +6,19 @@ include(GNUInstallDirs)
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 set(VESK_PACKAGING ${PROJECT_SOURCE_DIR}/packaging)
-set(VESK_REPORT_FONTS_DIR /usr/share/fonts/truetype/dejavu CACHE PATH "Where the report fonts are copied from")
-
 install(TARGETS vesk vesk-cli vesk-termsim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${VESK_PACKAGING}/vesk.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${VESK_PACKAGING}/vesk.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-# The fonts' folder also marks an installed program: its home is then the
-# user's folder, never the program's (see ProgramFolder).
-install(FILES ${VESK_REPORT_FONTS_DIR}/DejaVuSans.ttf ${VESK_REPORT_FONTS_DIR}/DejaVuSans-Bold.ttf
-              ${VESK_REPORT_FONTS_DIR}/DejaVuSans-Oblique.ttf ${VESK_REPORT_FONTS_DIR}/DejaVuSans-BoldOblique.ttf
-              ${VESK_REPORT_FONTS_DIR}/DejaVuSansMono.ttf
+# The programs carry the report fonts inside; the same files go to
+# share/vesk/fonts for the site's other programs (a report saved as HTML or
+# a spreadsheet reads alike there). The folder also marks an installed
+# program: its home is then the user's folder (see ProgramFolder).
+set(vesk_fonts ${PROJECT_SOURCE_DIR}/src/reports/engine/fonts)
+install(FILES ${vesk_fonts}/DejaVuSans.ttf ${vesk_fonts}/DejaVuSans-Bold.ttf ${vesk_fonts}/DejaVuSans-Oblique.ttf
+              ${vesk_fonts}/DejaVuSans-BoldOblique.ttf ${vesk_fonts}/DejaVuSansMono.ttf
         DESTINATION ${CMAKE_INSTALL_DATADIR}/vesk/fonts)
 # The fonts' licence asks for its notice beside every copy.
-install(FILES /usr/share/doc/fonts-dejavu-core/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vesk RENAME fonts-copyright)
+install(FILES ${vesk_fonts}/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vesk RENAME fonts-copyright)
 
 # Manual pages go in compressed, as Debian keeps them.
 set(vesk_man ${PROJECT_BINARY_DIR}/vesk-cli.1.gz)

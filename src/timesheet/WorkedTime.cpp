@@ -102,7 +102,9 @@ void WorkedTime::ordinaryDay(Hareket &p, const Hareket *previous, const Hareket 
     const int d = std::max(0, TimeSpans::timeOfDayOverlap(p.GirisZaman.minutesOfDay(), p.CikisZaman.minutesOfDay(),
                                                           minutesOf(p.BasMesai), minutesOf(p.BitMesai)));
     p.Normal = d - p.Yemek;
-    p.Fazla[normalClass] = p.Cal - d;
+    // `Cal` drops the seconds of the whole span while d drops them from each
+    // time, so an unsnapped in time with seconds can make Cal one short of d.
+    p.Fazla[normalClass] = std::max(0, p.Cal - d);
     p.Eksik = p.Plan - p.Normal;
 
     bool leaveFound = false;

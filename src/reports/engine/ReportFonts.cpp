@@ -1,19 +1,24 @@
 #include "reports/engine/ReportFonts.h"
 
-#include <QCoreApplication>
+#include "common/VeskError.h"
+
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QMutex>
 #include <QPaintDevice>
-#include <QStringList>
+
+// The resource lives in a static library: naming it keeps its object linked.
+static void initReportFontResource()
+{
+    Q_INIT_RESOURCE(ReportFonts);
+}
 
 namespace ReportFonts {
 
 namespace {
 bool g_loaded = false;
-bool g_familyFound = false;
 QMutex g_mutex;
 
 // 72 dots per inch: one pixel of this image is one point.
@@ -46,29 +51,25 @@ void ensureLoaded()
     QMutexLocker lock(&g_mutex);
     if (g_loaded)
         return;
-    g_loaded = true;
+    initReportFontResource();
+    // Shipped with the program so that layout and PDFs do not change with the
+    // machine; a report drawn in a substitute font would be silently wrong.
     const char *const files[] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf",
                                  "DejaVuSans-BoldOblique.ttf", "DejaVuSansMono.ttf"};
-    // The installed package brings its own copy; a build tree uses the
-    // system's.
-    const QString appDir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
-    const QStringList dirs{appDir + QStringLiteral("/../share/vesk/fonts/"),
-                           QStringLiteral("/usr/share/fonts/truetype/dejavu/")};
     for (const char *name : files) {
-        for (const QString &dir : dirs) {
-            const QString path = dir + QString::fromLatin1(name);
-            if (QFile::exists(path) && QFontDatabase::addApplicationFont(path) >= 0) {
-                g_familyFound = true;
-                break;
-            }
-        }
+        const QString path = QStringLiteral(":/reportfonts/") + QString::fromLatin1(name);
+        if (QFontDatabase::addApplicationFont(path) < 0)
+            throw VeskError(QStringLiteral("Rapor yazı tipi yüklenemedi (%1). Program kurulumu eksik; "
+                                           "programı yeniden kurun.")
+                                .arg(QString::fromLatin1(name)));
     }
+    g_loaded = true;
 }
 
 bool familyLoaded()
 {
     ensureLoaded();
-    return g_familyFound;
+    return g_loaded;
 }
 
 QFont font(const ReportStyle &style, const QPaintDevice *device)
