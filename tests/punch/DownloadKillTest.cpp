@@ -61,7 +61,8 @@ QSet<QString> journalledPunches(const QString &depoDir, bool &complete)
                 complete = false;
                 continue;
             }
-            const QDateTime t = QDateTime::fromString(f[3] + QLatin1Char(' ') + f[4], QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+            const QDateTime t = QDateTime::fromString(f[3] + QLatin1Char(' ') + f[4],
+                                                      QStringLiteral("dd.MM.yyyy HH:mm:ss"));
             punches.insert(QString::number(f[2].toLongLong()) + QLatin1Char('|')
                            + t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
         }
@@ -105,7 +106,8 @@ TEST(DownloadKill, AKilledDownloadLosesAndDoublesNothing)
     addDevice(home.db(), terminal);
     const auto logCount = [&] { return sim.state(sim.port()).value(QStringLiteral("logCount")).toInt(-1); };
     const QString depo = home.settings().folder.depoDir();
-    const QStringList download{QStringLiteral("download"), QStringLiteral("--home"), home.path(), QStringLiteral("--erase")};
+    const QStringList download {QStringLiteral("download"), QStringLiteral("--home"), home.path(),
+                                QStringLiteral("--erase")};
 
     QProcess run;
     run.start(QStringLiteral(VESK_BINARY_DIR "/vesk-cli"), download);

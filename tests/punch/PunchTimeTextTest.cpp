@@ -34,7 +34,8 @@ TEST(PunchTimeText, FieldsGiveTheJournalTextAndTheMomentOrNothing)
         EXPECT_EQ(t.text, QString::fromLatin1(c.text));
         const Moment expected = *c.moment ? at(QString::fromLatin1(c.moment)) : Moment();
         EXPECT_EQ(t.moment, expected) << c.text;
-        EXPECT_EQ(t.moment, PunchTimeText::fromPieces(t.text.left(2), t.text.mid(3, 2), t.text.mid(6, 4), t.text.mid(11)).moment)
+        EXPECT_EQ(t.moment,
+                  PunchTimeText::fromPieces(t.text.left(2), t.text.mid(3, 2), t.text.mid(6, 4), t.text.mid(11)).moment)
             << "reading the text back differs: " << c.text;
     }
 }

@@ -15,7 +15,8 @@ QPageLayout layoutFor(const QSizeF &size)
 } // namespace
 
 PdfPageWriter::PdfPageWriter(QIODevice &device, const QString &title, const QString &fileName)
-    : m_fileName(fileName), m_writer(&device)
+    : m_fileName(fileName)
+    , m_writer(&device)
 {
     ReportFonts::ensureLoaded();
     m_writer.setCreator(QStringLiteral("Velmora"));

@@ -21,9 +21,11 @@ void addTotals(TempHome &home, int persons)
     Database &db = home.db();
     db.begin();
     for (int i = 0; i < persons; ++i) {
-        db.exec(QStringLiteral("INSERT INTO \"Personel\" (\"NO\", \"ISIM\", \"SOYAD\", \"SICILNO\") VALUES (?, 'Şule', ?, ?)"),
+        db.exec(QStringLiteral(
+                    "INSERT INTO \"Personel\" (\"NO\", \"ISIM\", \"SOYAD\", \"SICILNO\") VALUES (?, 'Şule', ?, ?)"),
                 {1000 + i, QStringLiteral("Öğretmen %1").arg(i), QStringLiteral("S%1").arg(i)});
-        db.exec(QStringLiteral("INSERT INTO \"TopSonuc\" (\"Sicil\", \"AdSoyad\", \"NorGun\", \"Norsa\") VALUES (?, ?, 20, 9600)"),
+        db.exec(QStringLiteral(
+                    "INSERT INTO \"TopSonuc\" (\"Sicil\", \"AdSoyad\", \"NorGun\", \"Norsa\") VALUES (?, ?, 20, 9600)"),
                 {1000 + i, QStringLiteral("Şule Öğretmen %1").arg(i)});
     }
     db.commit();
@@ -57,8 +59,8 @@ public:
 
 private:
     QSemaphore m_open;
-    std::atomic<bool> m_passed{false};
-    std::atomic<bool> m_released{false};
+    std::atomic<bool> m_passed {false};
+    std::atomic<bool> m_released {false};
 };
 } // namespace
 
@@ -68,15 +70,15 @@ class StreamedPreviewTest : public QObject
 private:
     TFrmRaporMonitor *monitor(TempHome &home, ScriptedPrompter &prompter, int &finishedHandOvers)
     {
-        auto *window = new TFrmRaporMonitor(home.db(), home.settings(), prompter, home.clock(), 1,
-                                            [&finishedHandOvers](std::shared_ptr<ReportDocument>, const QString &, int) {
-                                                ++finishedHandOvers;
-                                            });
-        window->setStreamingPreview([&prompter](std::shared_ptr<ReportDocument> pages, const QString &caption, int tag) {
-            auto *preview = new TFrmPrev(std::move(pages), caption, tag, prompter);
-            preview->show();
-            return preview;
-        });
+        auto *window = new TFrmRaporMonitor(
+            home.db(), home.settings(), prompter, home.clock(), 1,
+            [&finishedHandOvers](std::shared_ptr<ReportDocument>, const QString &, int) { ++finishedHandOvers; });
+        window->setStreamingPreview(
+            [&prompter](std::shared_ptr<ReportDocument> pages, const QString &caption, int tag) {
+                auto *preview = new TFrmPrev(std::move(pages), caption, tag, prompter);
+                preview->show();
+                return preview;
+            });
         window->show();
         return window;
     }
