@@ -136,8 +136,9 @@ TEST(DownloadKill, AKilledDownloadLosesAndDoublesNothing)
     const QSet<QString> journalledBefore = journalledPunches(depo, whole);
     EXPECT_TRUE(whole) << "a journal line was cut";
     EXPECT_TRUE(journalledBefore.contains(stored));
-    if (rows < Records)
+    if (rows < Records) {
         EXPECT_EQ(logCount(), Records);
+    }
 
     const CliResult again = runCli(download);
     ASSERT_EQ(again.exitCode, 0) << again.err.toStdString() << again.out.toStdString();
