@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 VESK_HOME ?= $(CURDIR)/vesk-home
 
-.PHONY: all deps configure build programs run test bench fuzz format clean
+.PHONY: all deps configure build programs run test bench fuzz format package clean
 
 all: build
 
@@ -29,6 +29,11 @@ test: build
 
 bench: build
 	@bash bench/run.sh "$(BUILD)"
+
+# The Debian package (build/vesk_VERSION_ARCH.deb) of the three programs.
+package: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target vesk vesk-cli vesk-termsim vesk_manpage
+	@cd $(BUILD) && cpack -G DEB
 
 fuzz: deps
 	@bash scripts/fuzz.sh

@@ -1,11 +1,14 @@
 // The detailed report (kind 0) of 1,000 persons × one month, end to end:
-// generation from the result tables (pages per second, time to the first
-// finished page), its PDF and the spreadsheet copy as XLSX.
+// generation from the result tables (pages per second, time until the
+// preview can paint its first page while the rest is generated), its PDF
+// and the spreadsheet copy as XLSX.
 #include "common/Progress.h"
 #include "common/Prompter.h"
 #include "reports/ReportGenerator.h"
+#include "reports/engine/PageSinkScope.h"
 #include "reports/engine/ReportDocument.h"
 #include "reports/engine/SpreadsheetMirror.h"
+#include "reports/output/PagePainter.h"
 #include "reports/output/PdfExport.h"
 #include "reports/output/XlsxExport.h"
 #include "settings/ProgramSettings.h"
@@ -15,6 +18,8 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
@@ -92,27 +97,59 @@ int main(int argc, char *argv[])
     fill(settings, persons);
     std::printf("  Ayrıntılı rapor verisi, %d kişi × 31 gün: %.2f s\n", persons, timer.nsecsElapsed() / 1e9);
 
+    // What the streamed preview does with the first finished page: copy the
+    // pages so far and paint page 1 at 80 % on a 96 dpi screen.
     Progress progress;
     qint64 firstPage = -1;
-    QObject::connect(&progress, &Progress::textChanged, [&](const QString &text) {
-        if (firstPage < 0 && text == QStringLiteral("Sayfa 2"))
-            firstPage = timer.nsecsElapsed();
-    });
+    const auto paintFirst = [&](const ReportDocument &document) {
+        if (firstPage >= 0)
+            return;
+        const std::shared_ptr<ReportDocument> pages = document.snapshot(document.pageCount());
+        const QSizeF points = pages->page(0).size;
+        const double scale = 96.0 / 72.0 * 0.8;
+        QImage image((points * scale).toSize(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.scale(scale, scale);
+        PagePainter::paint(painter, *pages, 0, &image);
+        painter.end();
+        firstPage = timer.nsecsElapsed();
+    };
     ReportRequest request;
     request.kind = 0;
     timer.restart();
-    const GeneratedReport report = ReportGenerator(settings).generate(request, &progress);
+    const GeneratedReport report = [&] {
+        const PageSinkScope streamed(paintFirst);
+        return ReportGenerator(settings).generate(request, &progress);
+    }();
     const double generation = timer.nsecsElapsed() / 1e9;
     const ReportDocument &doc = *report.document;
-    std::printf("  Ayrıntılı rapor (tür 0): %d sayfa, %.2f s (%.0f sayfa/s), ilk sayfa %.3f s, bellek %ld MB\n",
+    std::printf("  Ayrıntılı rapor (tür 0): %d sayfa, %.2f s (%.0f sayfa/s), önizlemede ilk sayfa %.3f s (hedef 1 s), "
+                "bellek %ld MB\n",
                 doc.pageCount(), generation, doc.pageCount() / generation, firstPage / 1e9, peakMegabytes());
 
     const QString pdf = dir.filePath(QStringLiteral("ayrinti.pdf"));
     timer.restart();
     PdfExport::write(doc, pdf);
     const double pdfSeconds = timer.nsecsElapsed() / 1e9;
-    std::printf("  Ayrıntılı rapor PDF: %.2f s (üretim ile %.2f s, hedef 5 s), %lld kB\n", pdfSeconds,
+    std::printf("  Ayrıntılı rapor PDF: %.2f s (üretim ile arka arkaya %.2f s), %lld kB\n", pdfSeconds,
                 generation + pdfSeconds, QFileInfo(pdf).size() / 1024);
+
+    // Generation and PDF at once, as `vesk-cli report --format pdf` writes it:
+    // pages are painted while the later ones are laid out.
+    const QString streamed = dir.filePath(QStringLiteral("ayrinti-akisli.pdf"));
+    GeneratedReport again;
+    timer.restart();
+    PdfExport::writeWhileGenerating(
+        [&]() -> const ReportDocument & {
+            again = ReportGenerator(settings).generate(request);
+            return *again.document;
+        },
+        streamed);
+    std::printf("  Ayrıntılı rapor PDF, üretimle birlikte: %.2f s (hedef 4 s), %d sayfa, %lld kB\n",
+                timer.nsecsElapsed() / 1e9, again.document->pageCount(), QFileInfo(streamed).size() / 1024);
 
     const QString xlsx = dir.filePath(QStringLiteral("ayrinti.xlsx"));
     timer.restart();

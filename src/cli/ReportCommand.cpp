@@ -5,6 +5,7 @@
 #include "reports/ReportGenerator.h"
 #include "reports/ReportKind.h"
 #include "reports/output/ExportFormats.h"
+#include "reports/output/PdfExport.h"
 #include "store/PrepareDatabase.h"
 
 #include <QElapsedTimer>
@@ -149,9 +150,24 @@ int runReport(const QStringList &arguments, CliIo &io)
     PrepareDatabase(settings, prompter);
     QElapsedTimer timer;
     timer.start();
-    const GeneratedReport report = ReportGenerator(settings).generate(request);
-    const qint64 generated = timer.elapsed();
-    const QStringList files = ExportFormats::write(*report.document, *format, out);
+    GeneratedReport report;
+    qint64 generated = 0;
+    QStringList files;
+    if (format->bit == ExportFormat::Pdf) {
+        // The PDF is written while the later pages are still being laid out.
+        PdfExport::writeWhileGenerating(
+            [&]() -> const ReportDocument & {
+                report = ReportGenerator(settings).generate(request);
+                generated = timer.elapsed();
+                return *report.document;
+            },
+            out);
+        files = QStringList{out};
+    } else {
+        report = ReportGenerator(settings).generate(request);
+        generated = timer.elapsed();
+        files = ExportFormats::write(*report.document, *format, out);
+    }
     io.out << report.document->pageCount() << " sayfa, " << generated << " ms hazırlama, " << timer.elapsed() - generated
            << " ms yazma: " << files.join(QStringLiteral(", ")) << '\n';
     for (const QString &warning : report.warnings)

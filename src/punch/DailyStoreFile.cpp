@@ -6,6 +6,8 @@
 
 #include <QDir>
 
+#include <utility>
+
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -19,16 +21,49 @@ DailyStoreFile::~DailyStoreFile()
     close();
 }
 
+namespace {
+// Bounds the memory of a batch; writing part of it early is harmless.
+constexpr qsizetype StagedLimit = 1 << 20;
+} // namespace
+
+void DailyStoreFile::writeOut(const char *data, qsizetype size)
+{
+    if (m_file.write(data, size) != size || !m_file.flush())
+        throw JournalWriteError(QStringLiteral("%1 dosyasına yazılamadı: %2").arg(m_file.fileName(), m_file.errorString()));
+}
+
 void DailyStoreFile::append(const QByteArray &text)
 {
-    if (m_file.write(text) != text.size() || !m_file.flush())
-        throw JournalWriteError(QStringLiteral("%1 dosyasına yazılamadı: %2").arg(m_file.fileName(), m_file.errorString()));
+    flush();
+    writeOut(text.constData(), text.size());
+}
+
+void DailyStoreFile::stage(const QByteArray &text)
+{
+    m_staged += text;
+    if (m_staged.size() >= StagedLimit)
+        flush();
+}
+
+void DailyStoreFile::flush()
+{
+    if (m_staged.isEmpty())
+        return;
+    // Cleared first: a failed write must not be tried again by close().
+    const QByteArray batch = std::exchange(m_staged, QByteArray());
+    writeOut(batch.constData(), batch.size());
 }
 
 void DailyStoreFile::close()
 {
     if (!m_file.isOpen())
         return;
+    if (!m_staged.isEmpty()) {
+        // A batch nobody flushed still belongs in the journal; the
+        // destructor must not throw.
+        m_file.write(m_staged);
+        m_staged.clear();
+    }
     m_file.flush();
     ::fsync(m_file.handle());
     if (m_locked)

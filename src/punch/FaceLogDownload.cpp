@@ -82,7 +82,7 @@ bool FaceLogDownload::work(const DeviceRow &device, const QString &description, 
                         m_progress->setPercent(int(qint64(counter) * 100 / count));
                     ++counter;
                 }
-                transaction.commit();
+                collector.commit(transaction);
             } catch (const JournalWriteError &) {
                 throw;
             } catch (const VeskError &e) {

@@ -8,6 +8,8 @@
 #include "punch/RawPunchStore.h"
 #include "store/Database.h"
 
+#include <QHash>
+
 LogDownload::LogDownload(const ProgramFolder &folder, Database &db, const Clock &clock, TerminalFactory factory,
                          MessageLog &log, Progress *progress)
     : m_folder(folder)
@@ -90,6 +92,9 @@ bool LogDownload::storeRecords(LogTerminal &terminal, const DeviceRow &device, P
                                bool withCards, int deviceCount, int &counter)
 {
     Transaction transaction(m_db);
+    // The terminal's users do not change while its log is read: each user's
+    // card is looked up once, not once per punch.
+    QHash<qint64, quint64> cards;
     try {
         TerminalLogRecord record;
         while (terminal.nextRecord(record)) {
@@ -102,8 +107,15 @@ bool LogDownload::storeRecords(LogTerminal &terminal, const DeviceRow &device, P
             if (time.moment.isEmpty())
                 continue;
             quint64 card = 0;
-            if (withCards && !terminal.cardNumberOf(record.enrolment, card))
-                card = 0;
+            if (withCards) {
+                auto known = cards.constFind(record.enrolment);
+                if (known == cards.cend()) {
+                    if (!terminal.cardNumberOf(record.enrolment, card))
+                        card = 0;
+                    known = cards.insert(record.enrolment, card);
+                }
+                card = known.value();
+            }
             collector.collect(device.no, qint64(card), record.enrolment, time.text, time.moment);
             if (m_progress && withCards && deviceCount > 0)
                 m_progress->setPercent(int(qint64(counter) * 100 / deviceCount));
@@ -113,7 +125,7 @@ bool LogDownload::storeRecords(LogTerminal &terminal, const DeviceRow &device, P
                 break;
             }
         }
-        transaction.commit();
+        collector.commit(transaction);
         return true;
     } catch (const JournalWriteError &) {
         throw;

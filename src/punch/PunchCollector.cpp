@@ -1,6 +1,7 @@
 #include "punch/PunchCollector.h"
 
 #include "punch/RawPunchStore.h"
+#include "store/Database.h"
 
 PunchCollector::PunchCollector(Database &db, RawPunchStore &store, PunchMatcher::Source source)
     : m_store(store)
@@ -26,4 +27,10 @@ PunchMatcher::Result PunchCollector::collect(qint64 deviceNo, qint64 card, qint6
     line.leaveCode = result.leaveCode;
     m_store.write(line);
     return result;
+}
+
+void PunchCollector::commit(Transaction &transaction)
+{
+    m_store.flush();
+    transaction.commit();
 }

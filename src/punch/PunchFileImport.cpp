@@ -73,7 +73,7 @@ int PunchFileImport::run(const PunchFile &file, Progress *progress)
             progress->setText(QStringLiteral("%1/ %2").arg(i + 1).arg(count));
         }
     }
-    transaction.commit();
+    collector.commit(transaction);
     store.close();
     return collector.rowsStored();
 }

@@ -4,7 +4,7 @@
 #include "store/Database.h"
 #include "store/SqlValue.h"
 
-#include <QSqlError>
+#include <QSqlQuery>
 
 #include <cmath>
 
@@ -12,14 +12,6 @@ namespace {
 qint64 wholeNumber(const QVariant &v)
 {
     return v.isNull() ? 0 : std::llround(v.toDouble());
-}
-
-// A row the table's key refuses is dropped; anything else is a real failure.
-bool isConstraintFailure(const QSqlError &error)
-{
-    bool ok = false;
-    const int code = error.nativeErrorCode().toInt(&ok);
-    return ok && (code & 0xff) == 19; // SQLITE_CONSTRAINT and its extended codes
 }
 } // namespace
 
@@ -31,8 +23,10 @@ bool LeaveCardStillApplies(Moment cardTime, Moment punchTime)
 }
 
 PunchMatcher::PunchMatcher(Database &db, Source source)
-    : m_db(db)
-    , m_source(source)
+    : m_source(source)
+    , m_insert(db, QStringLiteral("INSERT INTO ") + Database::qualified(Location::Data, QStringLiteral("Kayitlar"))
+                       + QStringLiteral(" (\"KAYITNO\", \"GIRIS\", \"MESAI\", \"ONAY\", \"YON\", \"DUZ\", \"TUR\", "
+                                        "\"AKTAR\") VALUES (?, ?, 0, 0, ?, 0, ?, 0)"))
 {
     QSqlQuery persons = db.exec(QStringLiteral("SELECT \"KAYITNO\", \"NO\", \"ID\" FROM ")
                                 + Database::qualified(Location::Data, QStringLiteral("Personel"))
@@ -54,9 +48,6 @@ PunchMatcher::PunchMatcher(Database &db, Source source)
         if (card >= 1 && !m_leaveByCard.contains(card))
             m_leaveByCard.insert(card, SqlValue::toInt(leave.value(0)));
     }
-    m_insert = db.prepare(QStringLiteral("INSERT INTO ") + Database::qualified(Location::Data, QStringLiteral("Kayitlar"))
-                          + QStringLiteral(" (\"KAYITNO\", \"GIRIS\", \"MESAI\", \"ONAY\", \"YON\", \"DUZ\", \"TUR\", "
-                                           "\"AKTAR\") VALUES (?, ?, 0, 0, ?, 0, ?, 0)"));
 }
 
 const PunchMatcher::Person *PunchMatcher::findPerson(qint64 card, qint64 enrolment) const
@@ -80,16 +71,12 @@ int PunchMatcher::leaveTypeOf(qint64 card, qint64 enrolment) const
 
 bool PunchMatcher::insertMovement(const Person &person, Moment time, qint64 device, int leaveCode)
 {
-    m_insert.bindValue(0, double(person.recordKey));
-    m_insert.bindValue(1, SqlValue::dateTime(time));
-    m_insert.bindValue(2, m_source == Source::Terminal ? device : 0);
-    m_insert.bindValue(3, leaveCode);
-    if (m_insert.exec())
-        return true;
-    const QSqlError error = m_insert.lastError();
-    if (isConstraintFailure(error))
-        return false;
-    throw VeskError(error.databaseText().isEmpty() ? error.text() : error.databaseText());
+    m_insert.bindDouble(0, double(person.recordKey));
+    m_insert.bindDateTime(1, time);
+    m_insert.bindInt(2, m_source == Source::Terminal ? device : 0);
+    m_insert.bindInt(3, leaveCode);
+    // A punch already stored (same person and moment) is refused by the key.
+    return m_insert.tryRun();
 }
 
 PunchMatcher::Result PunchMatcher::matchPunchToPerson(qint64 card, qint64 enrolment, Moment punchTime, qint64 device)

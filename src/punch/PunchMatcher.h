@@ -1,9 +1,9 @@
 #pragma once
 
 #include "common/Moment.h"
+#include "store/SqliteStatement.h"
 
 #include <QHash>
-#include <QSqlQuery>
 
 class Database;
 
@@ -50,12 +50,13 @@ private:
     int leaveTypeOf(qint64 card, qint64 enrolment) const;
     bool insertMovement(const Person &person, Moment time, qint64 device, int leaveCode);
 
-    Database &m_db;
     Source m_source;
     QHash<qint64, Person> m_byNo;
     QHash<qint64, Person> m_byCard;
     QHash<qint64, int> m_leaveByCard;
-    QSqlQuery m_insert;
+    // Prepared once on the raw connection: a download stores every record
+    // through it, and the generic layer cost more than the insert.
+    SqliteStatement m_insert;
     int m_carriedLeaveCode = 0;
     Moment m_leaveCardTime;
 };

@@ -1,6 +1,8 @@
 #include "punch/PunchTimeText.h"
 
+#include <QDate>
 #include <QStringList>
+#include <QTime>
 
 #include <cstdio>
 
@@ -46,7 +48,12 @@ PunchTimeText PunchTimeText::fromFields(int year, int month, int day, int hour, 
     const int n = std::snprintf(buffer, sizeof buffer, "%02d.%02d.%04d %02d:%02d:00", day, month, year, hour, minute);
     PunchTimeText t;
     t.text = QString::fromLatin1(buffer, qBound(0, n, int(sizeof buffer) - 1));
-    t.moment = readDateTime(t.text);
+    // What reading the text back gives, without parsing it: a download
+    // builds one per record.
+    const QDate date(year, month, day);
+    const QTime time(hour, minute, 0);
+    if (year >= 1900 && date.isValid() && time.isValid())
+        t.moment = Moment::fromDateTime(date, time);
     return t;
 }
 

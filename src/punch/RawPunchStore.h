@@ -16,7 +16,9 @@ class RawPunchStore
 public:
     RawPunchStore(const ProgramFolder &folder, const Clock &clock);
 
-    void write(const RawPunchLine &line) { m_file->append(line.text()); }
+    // Lines of a batch go out together at flush(), before the batch's commit.
+    void write(const RawPunchLine &line) { m_file->stage(line.text()); }
+    void flush() { m_file->flush(); }
     QString fileName() const { return m_file->fileName(); }
     void close() { m_file->close(); }
 

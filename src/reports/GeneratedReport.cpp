@@ -1,6 +1,7 @@
 #include "reports/GeneratedReport.h"
 
 #include "reports/ReportKind.h"
+#include "reports/engine/PageSinkScope.h"
 
 GeneratedReport GeneratedReport::forKind(int kind)
 {
@@ -9,5 +10,6 @@ GeneratedReport GeneratedReport::forKind(int kind)
     const ReportKind &info = *ReportKind::find(kind);
     result.document->title = info.title;
     result.document->exportMask = info.exportMask;
+    result.document->setPageSink(PageSinkScope::take());
     return result;
 }

@@ -3,8 +3,8 @@
 #include <QString>
 
 // The program's home: every working folder hangs from it. Chosen by --home,
-// else VESK_HOME, else the executable's folder when writable, else
-// ~/.local/share/VESK/. Paths always end with "/".
+// else VESK_HOME, else the executable's folder when writable and not an
+// installed program's, else ~/.local/share/VESK/. Paths always end with "/".
 class ProgramFolder
 {
 public:

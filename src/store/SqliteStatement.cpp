@@ -87,6 +87,17 @@ void SqliteStatement::run()
         fail();
 }
 
+bool SqliteStatement::tryRun()
+{
+    const int rc = sqlite3_step(m_statement);
+    reset();
+    if (rc == SQLITE_DONE || rc == SQLITE_ROW)
+        return true;
+    if ((rc & 0xff) == SQLITE_CONSTRAINT)
+        return false;
+    fail();
+}
+
 void SqliteStatement::reset()
 {
     sqlite3_reset(m_statement);

@@ -36,6 +36,9 @@ public:
     // once they report the end.
     bool next();
     void run();
+    // Like run(), but a row that a table key or check refuses is reported
+    // as false instead of thrown: bulk writers drop duplicates and go on.
+    bool tryRun();
     void reset();
 
     std::int64_t integer(int column) const;

@@ -2,6 +2,7 @@
 
 #include "reports/engine/BandWriter.h"
 #include "reports/engine/ColumnSet.h"
+#include "reports/engine/PageSinkScope.h"
 #include "reports/engine/ReportFonts.h"
 
 #include <QBuffer>
@@ -17,6 +18,8 @@ std::unique_ptr<ReportDocument> sampleDocument(int rows)
 {
     auto doc = std::make_unique<ReportDocument>();
     doc->title = QStringLiteral("TOPLAM RAPOR");
+    // Made as a report form makes its document: it hands out finished pages.
+    doc->setPageSink(PageSinkScope::take());
     ReportStyle plain;
     ReportStyle bold = plain;
     bold.bold = true;

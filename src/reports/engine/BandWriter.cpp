@@ -50,6 +50,7 @@ void BandWriter::closePage()
     placeLines(m_footerBand, 0, m_footerBand.lines().size());
     m_bottom = bottom;
     m_pageOpen = false;
+    m_doc.pageClosed();
 }
 
 void BandWriter::newPage()

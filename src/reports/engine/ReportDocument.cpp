@@ -63,6 +63,21 @@ ReportPage &ReportDocument::newPage(const QSizeF &size)
     return m_pages.last();
 }
 
+std::shared_ptr<ReportDocument> ReportDocument::snapshot(int pages) const
+{
+    // The look-up indexes stay empty: a snapshot is only read.
+    auto copy = std::make_shared<ReportDocument>();
+    copy->title = title;
+    copy->exportMask = exportMask;
+    copy->m_styles = m_styles;
+    copy->m_strings = m_strings;
+    copy->m_columnKeys = m_columnKeys;
+    copy->m_images = m_images;
+    copy->m_pages = m_pages.mid(0, qBound(0, pages, pageCount()));
+    copy->m_lines = m_lines;
+    return copy;
+}
+
 SpreadsheetMirror &ReportDocument::startMirror()
 {
     m_mirror = std::make_unique<SpreadsheetMirror>();

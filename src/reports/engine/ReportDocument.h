@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class SpreadsheetMirror;
@@ -62,6 +63,19 @@ public:
     // Same pages, pools and title (what a saved file must restore).
     bool sameContent(const ReportDocument &other) const;
 
+    // Told on the generating thread each time the last page is complete, so
+    // a preview can show the pages while the rest is still being laid out.
+    using PageSink = std::function<void(const ReportDocument &)>;
+    void setPageSink(PageSink sink) { m_pageSink = std::move(sink); }
+    void pageClosed()
+    {
+        if (m_pageSink)
+            m_pageSink(*this);
+    }
+    // The title, pools and first `pages` pages, for a reader on another
+    // thread; the containers are shared until this document grows.
+    std::shared_ptr<ReportDocument> snapshot(int pages) const;
+
 private:
     QList<ReportStyle> m_styles;
     QHash<ReportStyle, int> m_styleIndex;
@@ -73,4 +87,5 @@ private:
     QList<ReportPage> m_pages;
     int m_lines = 0;
     std::unique_ptr<SpreadsheetMirror> m_mirror;
+    PageSink m_pageSink;
 };

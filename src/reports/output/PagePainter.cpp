@@ -8,8 +8,14 @@
 #include <QTextLayout>
 
 PagePainter::PagePainter(const ReportDocument &document, const QPaintDevice *device)
-    : m_document(document), m_device(device), m_styles(document.styles().size())
+    : m_document(&document), m_device(device), m_styles(document.styles().size())
 {
+}
+
+void PagePainter::setDocument(const ReportDocument &document)
+{
+    m_document = &document;
+    m_styles.resize(document.styles().size());
 }
 
 PagePainter::StyleCache &PagePainter::cache(int style)
@@ -17,7 +23,7 @@ PagePainter::StyleCache &PagePainter::cache(int style)
     std::optional<StyleCache> &entry = m_styles[style];
     if (!entry) {
         entry.emplace();
-        entry->font = ReportFonts::font(m_document.style(style), m_device);
+        entry->font = ReportFonts::font(m_document->style(style), m_device);
         entry->metrics.emplace(entry->font, m_device);
     }
     return *entry;
@@ -29,7 +35,7 @@ double PagePainter::width(int style, int text)
     const auto it = m_widths.constFind(key);
     if (it != m_widths.cend())
         return it.value();
-    const double w = cache(style).metrics->horizontalAdvance(m_document.string(text));
+    const double w = cache(style).metrics->horizontalAdvance(m_document->string(text));
     m_widths.insert(key, w);
     return w;
 }
@@ -41,7 +47,7 @@ const QList<QGlyphRun> &PagePainter::glyphs(int style, int text)
     auto it = m_glyphs.find(key);
     if (it != m_glyphs.end())
         return it.value();
-    QTextLayout layout(m_document.string(text), cache(style).font, const_cast<QPaintDevice *>(m_device));
+    QTextLayout layout(m_document->string(text), cache(style).font, const_cast<QPaintDevice *>(m_device));
     layout.beginLayout();
     QTextLine line = layout.createLine();
     layout.endLayout();
@@ -82,20 +88,20 @@ void PagePainter::paint(QPainter &painter, const ReportDocument &document, int p
 
 void PagePainter::paint(QPainter &painter, int pageIndex)
 {
-    const ReportPage &page = m_document.page(pageIndex);
+    const ReportPage &page = m_document->page(pageIndex);
     painter.fillRect(QRectF(QPointF(0, 0), page.size), Qt::white);
     int currentFont = -1;
     QRgb currentPen = 0;
     bool penSet = false;
     for (const ReportItem &item : page.items) {
-        if (item.style < 0 || item.style >= m_document.styles().size())
+        if (item.style < 0 || item.style >= m_document->styles().size())
             continue;
-        const ReportStyle &style = m_document.style(item.style);
+        const ReportStyle &style = m_document->style(item.style);
         switch (item.kind) {
         case ItemKind::Text: {
-            if (item.ref < 0 || item.ref >= m_document.strings().size())
+            if (item.ref < 0 || item.ref >= m_document->strings().size())
                 break;
-            const QString &text = m_document.string(item.ref);
+            const QString &text = m_document->string(item.ref);
             if (qAlpha(style.fill) != 0) {
                 flush(painter);
                 painter.fillRect(item.rect, QColor::fromRgba(style.fill));
@@ -157,10 +163,10 @@ void PagePainter::paint(QPainter &painter, int pageIndex)
         }
         case ItemKind::Image: {
             flush(painter);
-            if (item.ref < 0 || item.ref >= m_document.images().size())
+            if (item.ref < 0 || item.ref >= m_document->images().size())
                 break;
             QImage image;
-            if (image.loadFromData(m_document.images().at(item.ref), "PNG"))
+            if (image.loadFromData(m_document->images().at(item.ref), "PNG"))
                 painter.drawImage(item.rect, image);
             break;
         }

@@ -25,6 +25,9 @@ public:
     PagePainter(const ReportDocument &document, const QPaintDevice *device);
 
     void paint(QPainter &painter, int pageIndex);
+    // Goes on with a later copy of the same, growing report: its pools hold
+    // everything the earlier copy held, at the same places.
+    void setDocument(const ReportDocument &document);
 
     // One page with a throw-away painter object.
     static void paint(QPainter &painter, const ReportDocument &document, int pageIndex, const QPaintDevice *device);
@@ -51,7 +54,7 @@ private:
     void flush(QPainter &painter);
 
     PendingRun m_pending;
-    const ReportDocument &m_document;
+    const ReportDocument *m_document;
     const QPaintDevice *m_device;
     QList<std::optional<StyleCache>> m_styles;
     QHash<quint64, double> m_widths;

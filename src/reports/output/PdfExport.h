@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class ReportDocument;
 
 // Writes every page to a PDF file (creator "Velmora", fonts embedded).
@@ -9,5 +11,12 @@ class ReportDocument;
 namespace PdfExport {
 
 void write(const ReportDocument &document, const QString &fileName);
+
+// Generates a report and writes its PDF at once: `generate` runs on a worker
+// thread and returns the finished document (owned by the caller); the pages
+// it finishes on the way are painted here while it lays out the next ones,
+// so on two cores the two overlap. What `generate` throws is thrown here,
+// and the file is then not written.
+void writeWhileGenerating(const std::function<const ReportDocument &()> &generate, const QString &fileName);
 
 } // namespace PdfExport

@@ -11,19 +11,28 @@
 #include <memory>
 
 // One report generation on a worker thread with its own connection; the
-// outcome arrives as exactly one of the three signals.
+// outcome arrives as exactly one of the three signals. Before it, the pages
+// laid out so far arrive now and then (the first one at once) for a preview
+// that shows them while the rest is being generated. Destroying the job
+// stops the generation and waits for its worker.
 class ReportJob : public QObject
 {
     Q_OBJECT
 public:
     explicit ReportJob(QObject *parent = nullptr);
+    ~ReportJob() override;
 
     void start(const ProgramSettings &settings, const ReportRequest &request);
     bool isRunning() const { return m_watcher.isRunning(); }
     Progress &progress() { return m_progress; }
+    // The least time between two pagesReady of one run (the first page
+    // always goes out at once).
+    void setPublishInterval(int ms) { m_publishIntervalMs = ms; }
     std::shared_ptr<GeneratedReport> result() const { return m_result; }
 
 Q_SIGNALS:
+    // A copy of the finished pages so far; the document keeps growing.
+    void pagesReady(std::shared_ptr<ReportDocument> pages);
     void finished();
     void failed(const QString &message);
     void cancelled();
@@ -38,6 +47,7 @@ private:
     void done();
 
     Progress m_progress;
+    int m_publishIntervalMs = 250;
     QFutureWatcher<Outcome> m_watcher;
     std::shared_ptr<GeneratedReport> m_result;
 };

@@ -19,6 +19,16 @@ ReportPreviewView::ReportPreviewView(std::shared_ptr<const ReportDocument> docum
     updateScrollBars();
 }
 
+void ReportPreviewView::setDocument(std::shared_ptr<const ReportDocument> document)
+{
+    const bool wasEmpty = pageCount() == 0;
+    m_document = std::move(document);
+    m_page = qBound(1, m_page, qMax(1, pageCount()));
+    updateScrollBars();
+    if (wasEmpty)
+        viewport()->update();
+}
+
 int ReportPreviewView::pageCount() const
 {
     return m_document ? m_document->pageCount() : 0;

@@ -19,6 +19,11 @@ public:
 
     explicit ReportPreviewView(std::shared_ptr<const ReportDocument> document, QWidget *parent = nullptr);
 
+    // Shows another copy of the same report (more pages of a report still
+    // being generated, or its finished document): the current page, zoom and
+    // rendered pages stay.
+    void setDocument(std::shared_ptr<const ReportDocument> document);
+
     int pageCount() const;
     int page() const { return m_page; } // 1-based
     void setPage(int page);

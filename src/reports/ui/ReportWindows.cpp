@@ -20,6 +20,9 @@ TFrmRaporMonitor *create(Database &db, ProgramSettings &settings, Prompter &prom
                                         [&tools](std::shared_ptr<ReportDocument> document, const QString &caption, int tag) {
                                             tools.showPreview(std::move(document), caption, tag);
                                         });
+    window->setStreamingPreview([&tools](std::shared_ptr<ReportDocument> pages, const QString &caption, int tag) {
+        return tools.showPreview(std::move(pages), caption, tag);
+    });
     window->setSelectionEditor([&db, &settings, &prompter](QWidget *parent, const QString &table) {
         if (table == QStringLiteral("PerSec")) {
             TFrmPerSec dialog(db, settings, prompter, parent);

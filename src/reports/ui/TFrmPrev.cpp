@@ -26,7 +26,8 @@ TFrmPrev::SaveChoice dialogChoice(QWidget *parent, const QString &proposed, cons
 
 TFrmPrev::TFrmPrev(std::shared_ptr<ReportDocument> document, const QString &caption, int tag, Prompter &prompter,
                    QWidget *parent)
-    : QWidget(parent), m_document(std::move(document)), m_tag(tag), m_prompter(prompter), m_chooseSave(&dialogChoice)
+    : QWidget(parent), m_document(std::move(document)), m_tag(tag), m_caption(caption), m_prompter(prompter),
+      m_chooseSave(&dialogChoice)
 {
     setObjectName(QStringLiteral("TFrmPrev"));
     setWindowTitle(caption);
@@ -42,7 +43,38 @@ TFrmPrev::TFrmPrev(std::shared_ptr<ReportDocument> document, const QString &capt
 
 bool TFrmPrev::canSave() const
 {
-    return !m_document->openedFromFile && m_document->pageCount() > 0;
+    return !m_generating && !m_document->openedFromFile && m_document->pageCount() > 0;
+}
+
+void TFrmPrev::setGenerating(bool generating)
+{
+    m_generating = generating;
+    setWindowTitle(generating ? QStringLiteral("%1 - hazırlanıyor (%2 sayfa)").arg(m_caption).arg(m_document->pageCount())
+                              : m_caption);
+    Q_EMIT stateChanged();
+}
+
+void TFrmPrev::showPages(std::shared_ptr<ReportDocument> pages)
+{
+    m_document = std::move(pages);
+    m_view->setDocument(m_document);
+    setGenerating(true);
+}
+
+void TFrmPrev::finishDocument(std::shared_ptr<ReportDocument> document)
+{
+    m_document = std::move(document);
+    m_view->setDocument(m_document);
+    setGenerating(false);
+}
+
+bool TFrmPrev::waitedForTheWhole()
+{
+    if (!m_generating)
+        return false;
+    m_prompter.information(windowTitle(), QStringLiteral("Rapor henüz hazırlanıyor. Tamamlanınca kaydedebilir ya da "
+                                                         "yazdırabilirsiniz."));
+    return true;
 }
 
 bool TFrmPrev::saveAs(const QString &chosenName, const ExportFormatInfo &format)
@@ -69,7 +101,7 @@ bool TFrmPrev::saveAs(const QString &chosenName, const ExportFormatInfo &format)
 
 void TFrmPrev::save()
 {
-    if (!canSave())
+    if (waitedForTheWhole() || !canSave())
         return;
     QString proposed = m_document->title;
     const SaveChoice choice = m_chooseSave(this, proposed, ExportFormats::dialogFilter(m_document->exportMask));
@@ -83,6 +115,8 @@ void TFrmPrev::save()
 
 void TFrmPrev::print()
 {
+    if (waitedForTheWhole())
+        return;
     const int count = m_document->pageCount();
     if (count == 0)
         return;

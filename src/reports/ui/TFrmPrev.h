@@ -35,6 +35,14 @@ public:
     int tag() const { return m_tag; }
     bool canSave() const;
 
+    // A report still being generated: the preview shows the pages finished so
+    // far, takes more with showPages() and the whole document with
+    // finishDocument(). Saving and printing wait for the whole document.
+    void setGenerating(bool generating);
+    bool isGenerating() const { return m_generating; }
+    void showPages(std::shared_ptr<ReportDocument> pages);
+    void finishDocument(std::shared_ptr<ReportDocument> document);
+
     void setSaveChooser(SaveChooser chooser) { m_chooseSave = std::move(chooser); }
     void save();
     void print();
@@ -48,9 +56,14 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // Tells the user to wait while the report is still being generated.
+    bool waitedForTheWhole();
+
     std::shared_ptr<ReportDocument> m_document;
     ReportPreviewView *m_view;
     int m_tag;
+    QString m_caption;
+    bool m_generating = false;
     Prompter &m_prompter;
     SaveChooser m_chooseSave;
 };

@@ -7,6 +7,7 @@
 #include "reports/ReportGenerator.h"
 #include "reports/ReportKind.h"
 #include "reports/ui/ReportJob.h"
+#include "reports/ui/TFrmPrev.h"
 #include "settings/ProgramSettings.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTimeEdit>
 #include <QVBoxLayout>
@@ -33,6 +35,15 @@ QWidget *row(QWidget *parent, const QList<QWidget *> &widgets)
     l->addStretch();
     return w;
 }
+
+// A preview lives in a frame of the main window's work area when it has one.
+void closePreview(QWidget *preview)
+{
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(preview->parentWidget()))
+        frame->close();
+    else
+        preview->close();
+}
 } // namespace
 
 TFrmRaporMonitor::TFrmRaporMonitor(Database &db, ProgramSettings &settings, Prompter &prompter, const Clock &clock,
@@ -47,6 +58,7 @@ TFrmRaporMonitor::TFrmRaporMonitor(Database &db, ProgramSettings &settings, Prom
     connect(m_job, &ReportJob::finished, this, &TFrmRaporMonitor::onFinished);
     connect(m_job, &ReportJob::failed, this, &TFrmRaporMonitor::onFailed);
     connect(m_job, &ReportJob::cancelled, this, &TFrmRaporMonitor::onCancelled);
+    connect(m_job, &ReportJob::pagesReady, this, &TFrmRaporMonitor::onPagesReady);
     connect(&m_job->progress(), &Progress::textChanged, m_pageLabel, &QLabel::setText);
     setKind(kind);
 }
@@ -368,6 +380,7 @@ void TFrmRaporMonitor::prepare()
     // The start date becomes the working date of the program.
     m_settings.workingPeriodDate = r.from;
     m_preparing = true;
+    m_previewClosed = false;
     m_busy.emplace();
     QApplication::setOverrideCursor(Qt::BusyCursor);
     setControlsEnabled(false);
@@ -392,24 +405,65 @@ void TFrmRaporMonitor::onFinished()
     m_status->setText(QStringLiteral("Önizleme Oluşturuluyor..."));
     const auto result = m_job->result();
     finishPreparing();
+    // The user closed the preview just as the last page was laid out.
+    if (m_previewClosed) {
+        close();
+        return;
+    }
     for (const QString &warning : result->warnings)
         m_prompter.warning(windowTitle(), warning);
     const QString caption = result->document->title;
-    if (m_preview)
-        m_preview(std::shared_ptr<ReportDocument>(std::move(result->document)), caption, kind() + 27);
+    std::shared_ptr<ReportDocument> document(std::move(result->document));
+    if (m_streamed)
+        m_streamed->finishDocument(std::move(document));
+    else if (m_preview)
+        m_preview(std::move(document), caption, kind() + 27);
     close();
+}
+
+TFrmPrev *TFrmRaporMonitor::streamingPreview() const
+{
+    return m_streamed.data();
+}
+
+void TFrmRaporMonitor::onPagesReady(std::shared_ptr<ReportDocument> pages)
+{
+    if (!m_preparing || !m_openStreaming || m_previewClosed)
+        return;
+    if (!m_streamed) {
+        m_streamed = m_openStreaming(pages, pages->title, kind() + 27);
+        if (!m_streamed)
+            return;
+        // Closing the preview of an unfinished report stops its generation.
+        connect(m_streamed.data(), &QObject::destroyed, this, [this] {
+            if (!m_preparing)
+                return;
+            m_previewClosed = true;
+            m_job->progress().requestCancel();
+        });
+    }
+    m_streamed->showPages(std::move(pages));
 }
 
 void TFrmRaporMonitor::onFailed(const QString &message)
 {
     finishPreparing();
     m_status->clear();
+    // The pages shown so far belong to a report that will never be whole.
+    if (m_streamed)
+        closePreview(m_streamed);
     m_prompter.error(windowTitle(), message);
 }
 
 void TFrmRaporMonitor::onCancelled()
 {
     finishPreparing();
+    if (m_previewClosed) {
+        close();
+        return;
+    }
+    if (m_streamed)
+        closePreview(m_streamed);
     m_status->setText(QStringLiteral("Rapor hazırlama iptal edildi."));
 }
 

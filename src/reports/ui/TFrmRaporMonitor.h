@@ -3,6 +3,7 @@
 #include "reports/ReportRequest.h"
 #include "store/ApplicationBusy.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -22,6 +23,7 @@ class QPushButton;
 class QTimeEdit;
 class ReportDocument;
 class ReportJob;
+class TFrmPrev;
 class Clock;
 struct ProgramSettings;
 
@@ -36,6 +38,9 @@ public:
     using PreviewSink = std::function<void(std::shared_ptr<ReportDocument>, const QString &caption, int tag)>;
     // Edits the persons of a selection table ("PerSec" / "PerSecRp").
     using SelectionEditor = std::function<void(QWidget *parent, const QString &table)>;
+    // Opens a preview for a report still being generated (its first pages,
+    // caption and tag); the monitor then feeds it the rest.
+    using StreamingPreview = std::function<TFrmPrev *(std::shared_ptr<ReportDocument>, const QString &caption, int tag)>;
     // The person search's current query and bound values (kind 24).
     using PersonQuerySource = std::function<std::pair<QString, QVariantList>()>;
 
@@ -45,6 +50,10 @@ public:
 
     void setSelectionEditor(SelectionEditor editor) { m_editSelection = std::move(editor); }
     void setPersonQuerySource(PersonQuerySource source) { m_personQuery = std::move(source); }
+    // With it, the preview opens with the first page; without it, when the
+    // report is finished. Closing that preview stops the generation.
+    void setStreamingPreview(StreamingPreview open) { m_openStreaming = std::move(open); }
+    TFrmPrev *streamingPreview() const;
 
     int kind() const;
     void setKind(int kind);
@@ -74,6 +83,7 @@ private:
     void onFinished();
     void onFailed(const QString &message);
     void onCancelled();
+    void onPagesReady(std::shared_ptr<ReportDocument> pages);
     void editSelection();
 
     Database &m_db;
@@ -83,6 +93,9 @@ private:
     PreviewSink m_preview;
     SelectionEditor m_editSelection;
     PersonQuerySource m_personQuery;
+    StreamingPreview m_openStreaming;
+    QPointer<TFrmPrev> m_streamed;
+    bool m_previewClosed = false;
     ReportJob *m_job;
     bool m_preparing = false;
     // The program is busy while a report is being prepared.
