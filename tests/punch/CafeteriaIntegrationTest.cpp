@@ -231,3 +231,61 @@ TEST_F(CafeteriaIntegrationTest, TheCommandLinePrintsOneLinePerDecision)
     EXPECT_TRUE(out.endsWith(QStringLiteral("Durduruldu.\n"))) << out.toStdString();
     EXPECT_EQ(home.db().scalar(QStringLiteral("SELECT \"KalanKredi\" FROM \"Personel\"")).toInt(), 1);
 }
+
+TEST_F(CafeteriaIntegrationTest, ATerminalThatRestartsIsReconnectedAndAnswersAgain)
+{
+    const qint64 key = addPerson(home.db(), PersonSpec(25).withCredit(20).named(QStringLiteral("ALİ")));
+    addEntitlement(home.db(), key, 1);
+    startControl();
+    QSignalSpy lost(control.get(), &OnlineControl::deviceDisconnected);
+    const QString punch = QStringLiteral("punch %1 25");
+    const QString approved = QStringLiteral("ONAYLANDI.      ");
+
+    EXPECT_EQ(pass(0, punch, QStringLiteral("15.03.2024 12:01:00"))[0], approved);
+    EXPECT_EQ(pass(0, punch, QStringLiteral("15.03.2024 12:02:00"))[0], approved);
+    ASSERT_EQ(sim->command(QStringLiteral("power %1 off").arg(sim->port(0))), QStringLiteral("ok"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lost.size() == 1; }, 10000));
+    EXPECT_EQ(lost.first().at(0).toLongLong(), Cafeteria);
+    // The other reader of the cafeteria is not held up by the lost one.
+    EXPECT_EQ(pass(1, punch, QStringLiteral("15.03.2024 12:03:00"))[0], approved);
+
+    ASSERT_EQ(sim->command(QStringLiteral("power %1 on").arg(sim->port(0))), QStringLiteral("ok"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return connected->size() == devices.size() + 1; }, 20000));
+    EXPECT_EQ(connected->last().at(0).toLongLong(), Cafeteria);
+    for (const char *time : {"15.03.2024 12:04:00", "15.03.2024 12:05:00", "15.03.2024 12:06:00"})
+        EXPECT_EQ(pass(0, punch, QString::fromLatin1(time))[0], approved) << time;
+    control->stop();
+
+    EXPECT_EQ(home.db().scalar(QStringLiteral("SELECT count(*) FROM \"YMK2024\" WHERE \"DURUM\" = 0")).toInt(), 6);
+    EXPECT_EQ(home.db().scalar(QStringLiteral("SELECT \"KalanKredi\" FROM \"Personel\"")).toInt(), 14);
+    EXPECT_EQ(lost.size(), 1);
+}
+
+TEST_F(CafeteriaIntegrationTest, ADeviceSwitchedOnlineWhileRunningStartsAnswering)
+{
+    const qint64 key = addPerson(home.db(), PersonSpec(25).withCredit(5).named(QStringLiteral("ALİ")));
+    addEntitlement(home.db(), key, 1);
+    // Only the first reader is on-line at the start; the second is in the
+    // device list but manual.
+    addDevice(home.db(), devices[0]);
+    DeviceRow second = devices[1];
+    second.yonetim = QStringLiteral("MANUEL");
+    second.isim = QStringLiteral("Yemekhane 2");
+    addDevice(home.db(), second);
+    devices = loadDeviceRows(home.db(), DeviceSelection::Online);
+    ASSERT_EQ(devices.size(), 1);
+    startControl();
+    control->followDeviceTable(50);
+
+    home.db().exec(QStringLiteral("UPDATE kok.\"cihaz\" SET \"YONETIM\" = 'ONLINE' WHERE \"ISIM\" = 'Yemekhane 2'"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return connected->size() == 2; }, 20000));
+    EXPECT_EQ(pass(1, QStringLiteral("punch %1 25"), QStringLiteral("15.03.2024 12:01:00"))[0],
+              QStringLiteral("ONAYLANDI.      "));
+    EXPECT_EQ(lastDecision().status, PassStatus::ApprovedCredit);
+
+    // Switched back to manual: its session is closed.
+    home.db().exec(QStringLiteral("UPDATE kok.\"cihaz\" SET \"YONETIM\" = 'MANUEL' WHERE \"ISIM\" = 'Yemekhane 2'"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return sim->state(sim->port(1)).value(QStringLiteral("sessions")).toInt(-1) == 0; }, 10000));
+    EXPECT_EQ(sim->state(sim->port(0)).value(QStringLiteral("sessions")).toInt(), 1);
+}
