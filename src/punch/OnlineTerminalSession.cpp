@@ -42,13 +42,14 @@ void OnlineTerminalSession::attempt()
     if (!m_terminal)
         return; // a terminal that cannot report live passes (serial line)
     PassTerminal *t = m_terminal.get();
+    const int generation = ++m_generation;
     connect(t, &PassTerminal::connected, this, [this] {
         m_retryMs = FirstRetryMs;
         m_reportedDown = false;
         Q_EMIT deviceConnected(m_device.no);
     });
     // Handled after the terminal's own call has returned: it is destroyed there.
-    connect(t, &PassTerminal::disconnected, this, [this, t] { lost(t); }, Qt::QueuedConnection);
+    connect(t, &PassTerminal::disconnected, this, [this, generation] { lost(generation); }, Qt::QueuedConnection);
     connect(t, &PassTerminal::cardRead, this, [this](quint64 card) { m_cardText = QString::number(card); });
     // A verification that recognised a user is followed by that user's
     // punch, which is decided then; only a card no user of the terminal
@@ -68,9 +69,9 @@ void OnlineTerminalSession::attempt()
     scheduleRetry();
 }
 
-void OnlineTerminalSession::lost(PassTerminal *terminal)
+void OnlineTerminalSession::lost(int generation)
 {
-    if (m_terminal.get() != terminal)
+    if (!m_terminal || generation != m_generation)
         return; // an older connection, already replaced
     m_terminal.reset();
     m_cardText.clear();

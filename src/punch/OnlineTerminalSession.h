@@ -50,7 +50,7 @@ Q_SIGNALS:
 
 private:
     void attempt();
-    void lost(PassTerminal *terminal);
+    void lost(int generation);
     void scheduleRetry();
     void emitPass(qint64 enrolment, const QString &cardText);
 
@@ -63,4 +63,5 @@ private:
     QTimer m_retry;
     int m_retryMs = FirstRetryMs;
     bool m_reportedDown = false; // once per outage
+    int m_generation = 0;        // of the terminal object in use
 };

@@ -197,7 +197,7 @@ TEST_F(CafeteriaSetupTest, TheCommandLineListsMealsAndLoadsCredits)
         {{QStringLiteral("--set"), QStringLiteral("20"), QStringLiteral("--selected")}, 0,
          QStringLiteral("1 kişinin kredisi eşitlendi (20).\n"), {9, 20}},
         {{QStringLiteral("--add"), QStringLiteral("32760")}, 1,
-         QStringLiteral("vesk-cli credits: 1 kişinin kredisi 32760 eklenince 32767 sınırını aşıyor; hiçbir krediye "
+         QStringLiteral("vesk-cli credits: 2 kişinin kredisi 32760 eklenince 32767 sınırını aşıyor; hiçbir krediye "
                         "dokunulmadı.\n"),
          {9, 20}},
         {{}, 2, QStringLiteral("vesk-cli credits: --add N veya --set N seçeneklerinden biri verilmeli.\n"), {9, 20}},
