@@ -3,7 +3,7 @@
 #include <QTime>
 
 namespace {
-QString clock(int seconds)
+QString clockText(int seconds)
 {
     return QTime(0, 0).addSecs(seconds).toString(QStringLiteral("HH:mm"));
 }
@@ -27,7 +27,7 @@ QString MealWindow::refusal() const
     if (endSeconds <= startSeconds)
         return QStringLiteral("Yemeğin bitiş saati (%1) başlangıç saatinden (%2) sonra olmalı; gece yarısını "
                               "geçen bir yemek iki yemek olarak tanımlanır.")
-            .arg(clock(endSeconds), clock(startSeconds));
+            .arg(clockText(endSeconds), clockText(startSeconds));
     return {};
 }
 
@@ -43,5 +43,5 @@ QString MealWindow::describe() const
 {
     return QStringLiteral("%1 %2 (%3–%4, %5–%6)")
         .arg(no)
-        .arg(name.trimmed(), day(first), day(last), clock(startSeconds), clock(endSeconds));
+        .arg(name.trimmed(), day(first), day(last), clockText(startSeconds), clockText(endSeconds));
 }

@@ -265,27 +265,28 @@ TEST_F(CafeteriaIntegrationTest, ADeviceSwitchedOnlineWhileRunningStartsAnswerin
 {
     const qint64 key = addPerson(home.db(), PersonSpec(25).withCredit(5).named(QStringLiteral("ALİ")));
     addEntitlement(home.db(), key, 1);
-    // Only the first reader is on-line at the start; the second is in the
-    // device list but manual.
+    addEntitlement(home.db(), key, 2);
+    // Cafeteria 3 is on-line at the start; cafeteria 4 is in the device list but manual.
     addDevice(home.db(), devices[0]);
-    DeviceRow second = devices[1];
-    second.yonetim = QStringLiteral("MANUEL");
-    second.isim = QStringLiteral("Yemekhane 2");
-    addDevice(home.db(), second);
+    DeviceRow other = devices[2];
+    other.yonetim = QStringLiteral("MANUEL");
+    addDevice(home.db(), other);
     devices = loadDeviceRows(home.db(), DeviceSelection::Online);
     ASSERT_EQ(devices.size(), 1);
     startControl();
     control->followDeviceTable(50);
 
-    home.db().exec(QStringLiteral("UPDATE kok.\"cihaz\" SET \"YONETIM\" = 'ONLINE' WHERE \"ISIM\" = 'Yemekhane 2'"));
+    home.db().exec(QStringLiteral("UPDATE kok.\"cihaz\" SET \"YONETIM\" = 'ONLINE' WHERE \"NO\" = ?"), {OtherCafeteria});
     ASSERT_TRUE(QTest::qWaitFor([&] { return connected->size() == 2; }, 20000));
-    EXPECT_EQ(pass(1, QStringLiteral("punch %1 25"), QStringLiteral("15.03.2024 12:01:00"))[0],
+    EXPECT_EQ(connected->last().at(0).toLongLong(), OtherCafeteria);
+    EXPECT_EQ(pass(2, QStringLiteral("punch %1 25"), QStringLiteral("15.03.2024 12:01:00"))[0],
               QStringLiteral("ONAYLANDI.      "));
     EXPECT_EQ(lastDecision().status, PassStatus::ApprovedCredit);
+    EXPECT_EQ(lastDecision().event.device, OtherCafeteria);
 
-    // Switched back to manual: its session is closed.
-    home.db().exec(QStringLiteral("UPDATE kok.\"cihaz\" SET \"YONETIM\" = 'MANUEL' WHERE \"ISIM\" = 'Yemekhane 2'"));
+    // Switched back to manual: its session is closed, the other runs on.
+    home.db().exec(QStringLiteral("UPDATE kok.\"cihaz\" SET \"YONETIM\" = 'MANUEL' WHERE \"NO\" = ?"), {OtherCafeteria});
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return sim->state(sim->port(1)).value(QStringLiteral("sessions")).toInt(-1) == 0; }, 10000));
+        [&] { return sim->state(sim->port(2)).value(QStringLiteral("sessions")).toInt(-1) == 0; }, 10000));
     EXPECT_EQ(sim->state(sim->port(0)).value(QStringLiteral("sessions")).toInt(), 1);
 }
