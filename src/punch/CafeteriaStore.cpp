@@ -96,7 +96,7 @@ QList<CafeteriaStore::Person> CafeteriaStore::persons()
         Person p;
         p.recordKey = q.value(0).toLongLong();
         p.no = qint64(q.value(1).toDouble());
-        p.name = (q.value(2).toString() + QLatin1Char(' ') + q.value(3).toString()).trimmed();
+        p.name = QString(q.value(2).toString() + QLatin1Char(' ') + q.value(3).toString()).trimmed();
         p.limitMode = q.value(4).toInt() != 0;
         p.credit = q.value(5).toInt();
         out.append(p);
