@@ -181,7 +181,8 @@ void CafeteriaMealsPage::showMeals()
 void CafeteriaMealsPage::mealChosen()
 {
     const int row = m_meals->currentRow();
-    if (row < 0 || row >= m_shown.size())
+    // Clearing the selection for a new meal is no choice of a meal.
+    if (row < 0 || row >= m_shown.size() || !m_meals->selectionModel()->isRowSelected(row))
         return;
     setForm(m_shown[row]);
     m_editing = m_shown[row].no;
@@ -212,8 +213,8 @@ MealWindow CafeteriaMealsPage::formMeal() const
 
 void CafeteriaMealsPage::startNew()
 {
-    m_editing.reset();
     m_meals->clearSelection();
+    m_editing.reset();
     MealWindow fresh;
     for (const MealWindow &m : std::as_const(m_shown))
         fresh.no = std::max(fresh.no, m.no);

@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QSignalSpy>
 #include <QSqlTableModel>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -293,8 +294,8 @@ private Q_SLOTS:
         auto *model = grid->model();
         const int column = f.window->recordSource()->model()->fieldIndex(QStringLiteral("ID"));
         auto shown = [&](int row) {
-            return grid->itemDelegateForIndex(model->index(row, column))->displayText(model->index(row, column).data(),
-                                                                                       QLocale(QLocale::Turkish));
+            auto *delegate = qobject_cast<QStyledItemDelegate *>(grid->itemDelegateForIndex(model->index(row, column)));
+            return delegate->displayText(model->index(row, column).data(), QLocale(QLocale::Turkish));
         };
         QCOMPARE(shown(0), QStringLiteral("7000001"));
         QCOMPARE(shown(1), QStringLiteral("4294967295"));
@@ -333,7 +334,8 @@ private Q_SLOTS:
         auto shown = [&](int row, const QString &field) {
             const int column = f.window->leaveModel()->fieldIndex(field);
             const QModelIndex index = model->index(row, column);
-            return leave->itemDelegateForIndex(index)->displayText(index.data(), QLocale(QLocale::Turkish));
+            auto *delegate = qobject_cast<QStyledItemDelegate *>(leave->itemDelegateForIndex(index));
+            return delegate->displayText(index.data(), QLocale(QLocale::Turkish));
         };
         QCOMPARE(shown(0, QStringLiteral("Ad")), QStringLiteral("Yıllık İzin"));
         QCOMPARE(shown(0, QStringLiteral("IDD")), QStringLiteral("9000001"));
