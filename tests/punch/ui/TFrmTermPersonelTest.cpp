@@ -304,6 +304,7 @@ private Q_SLOTS:
         f.window->show();
         f.goTo(1);
         grid->setCurrentIndex(model->index(1, column));
+        f.window->recordSource()->edit();
         grid->edit(model->index(1, column));
         auto *editor = grid->findChild<QLineEdit *>(QStringLiteral("CardNumberEdit"));
         QVERIFY(editor);
@@ -311,7 +312,7 @@ private Q_SLOTS:
         editor->selectAll();
         QTest::keyClicks(editor, QStringLiteral("7000002x"));
         QCOMPARE(editor->text(), QStringLiteral("7000002")); // letters are not taken
-        QTest::keyClick(editor, Qt::Key_Return);
+        // Saving takes what the open editor holds, as the navigator's Kaydet does.
         f.window->recordSource()->post();
         QCOMPARE(f.card(26).toDouble(), 7000002.0);
         QCOMPARE(shown(1), QStringLiteral("7000002"));
