@@ -1,12 +1,14 @@
 // Times the bulk punch generation for 1,000 persons over one month (each
 // person all or nothing, as the wizard and `vesk-cli bulk` write them),
-// against SQLite alone inserting the same rows in one transaction.
+// against SQLite alone inserting the same rows in one transaction; the
+// change trail's rows are counted (one per person).
 #include "PunchBenchSite.h"
 
 #include "common/Progress.h"
 #include "definitions/BulkPersons.h"
 #include "definitions/BulkRun.h"
 #include "definitions/PunchPairPlan.h"
+#include "store/AuditTrail.h"
 #include "store/SqlValue.h"
 
 #include <QCoreApplication>
@@ -37,6 +39,10 @@ int main(int argc, char *argv[])
     timer.start();
     const BulkRun::Outcome o = BulkRun(db, site.settings.tableNames).run(request, &progress);
     const double bulkSeconds = double(timer.nsecsElapsed()) / 1e9;
+    // The change trail gets one row per person, not one per punch.
+    const qint64 trailRows =
+        db.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(Database::qualified(Location::Root, AuditTrail::tableName())))
+            .toLongLong();
 
     // The same rows once more, straight into an empty table in one transaction.
     db.exec(QStringLiteral("DELETE FROM \"Kayitlar\""));
@@ -66,7 +72,8 @@ int main(int argc, char *argv[])
     std::printf("  toplu hareket: %d kişi × Mart 2024 (%lld çift/kişi)\n", persons, qlonglong(pairs.size()));
     std::printf("    toplu işlem (kişi başına geri alınabilir): %8.3f s  %10.0f satır/s  (%lld satır, %d atlandı)\n",
                 bulkSeconds, double(o.rows) / bulkSeconds, qlonglong(o.rows), o.skipped);
+    std::printf("    değişiklik geçmişi: %lld satır (kişi başına bir)\n", qlonglong(trailRows));
     std::printf("    yalnız ekleme (tek işlem)               : %8.3f s  %10.0f satır/s  (%lld satır)\n", insertSeconds,
                 double(rows) / insertSeconds, qlonglong(rows));
-    return o.rows == rows && o.skipped == 0 ? 0 : 1;
+    return o.rows == rows && o.skipped == 0 && trailRows == o.persons ? 0 : 1;
 }

@@ -25,6 +25,7 @@ enum class CommandId {
     Report,            // report preparation; the node carries the report number
     YedekSecenekler,   // backup settings dialog
     SimdiYedekAl,      // backup now
+    GeriYukle,         // restore a backup
     Basamakla,
     YatayDose,
     DikeyDose,

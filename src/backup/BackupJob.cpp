@@ -1,6 +1,7 @@
 #include "backup/BackupJob.h"
 
 #include "settings/ProgramSettings.h"
+#include "backup/BackupStamp.h"
 #include "backup/DatabaseSnapshot.h"
 #include "common/Progress.h"
 #include "common/VeskError.h"
@@ -87,7 +88,13 @@ BackupJob::BackupJob(const BackupFileList::Folders &folders, const QString &targ
     : m_folders(folders)
     , m_targetFolder(targetFolder)
     , m_zipPath(QDir(targetFolder).filePath(fileNameFor(now)))
+    , m_now(now)
 {
+}
+
+void BackupJob::setNamePrefix(const QString &prefix)
+{
+    m_zipPath = QDir(m_targetFolder).filePath(prefix + fileNameFor(m_now));
 }
 
 BackupJob BackupJob::forSettings(const ProgramSettings &settings, Moment now)
@@ -183,5 +190,8 @@ void BackupJob::pack(const QList<BackupFile> &files, const QString &partPath, Pr
             || zip_file_set_mtime(archive.handle(), zip_uint64_t(index), modified, 0) != 0)
             throw VeskError(QStringLiteral("%1 eklenemedi: %2").arg(file.path, archive.lastError()));
     }
+    const QByteArray stamp = BackupStamp::currentComment().toUtf8();
+    if (zip_set_archive_comment(archive.handle(), stamp.constData(), zip_uint16_t(stamp.size())) != 0)
+        throw VeskError(QStringLiteral("Yedek dosyası yazılamadı: %1").arg(archive.lastError()));
     archive.close();
 }

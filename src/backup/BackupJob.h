@@ -26,6 +26,9 @@ public:
     static QString fileNameFor(Moment now);
     // Target folder + file name.
     const QString &zipPath() const { return m_zipPath; }
+    // A prefix before the date makes a backup recognisable (the safety
+    // backup a restore takes).
+    void setNamePrefix(const QString &prefix);
 
     // Called (on the working thread) each time a file starts to be packed,
     // with its name without folders.
@@ -43,5 +46,6 @@ private:
     BackupFileList::Folders m_folders;
     QString m_targetFolder;
     QString m_zipPath;
+    Moment m_now;
     std::function<void(const QString &)> m_fileStarted;
 };

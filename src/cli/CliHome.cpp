@@ -1,6 +1,7 @@
 #include "cli/CliHome.h"
 
 #include "common/VeskError.h"
+#include "store/RestoreSwap.h"
 
 #include <QDir>
 
@@ -24,7 +25,11 @@ ProgramSettings load(const QCommandLineParser &parser)
     const ProgramFolder folder = ProgramFolder::resolve(parser.value(QStringLiteral("home")));
     if (!QDir().mkpath(folder.path()))
         throw VeskError(QStringLiteral("Program klasörü oluşturulamadı: %1").arg(folder.path()));
-    return ProgramSettings::forHome(folder);
+    ProgramSettings settings = ProgramSettings::forHome(folder);
+    // A restore cut off after its point of no return is finished before any
+    // command opens the tables.
+    RestoreSwap::recover(settings.dataFile());
+    return settings;
 }
 
 } // namespace CliHome

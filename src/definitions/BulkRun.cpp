@@ -4,6 +4,7 @@
 #include "common/VeskError.h"
 #include "definitions/BulkPersons.h"
 #include "definitions/PunchPairPlan.h"
+#include "store/AuditTrail.h"
 #include "store/Database.h"
 #include "store/SqlValue.h"
 
@@ -15,8 +16,10 @@
 namespace {
 constexpr qint64 BatchMilliseconds = 200;
 
-// The change of one person: the statements it runs, bound per person.
-using PersonChange = std::function<qint64(qint64 recordKey)>;
+// The change of one person: the statements it runs, bound per person. It
+// fills in the person's row of the change trail: one per operation and
+// person, however many rows the operation writes.
+using PersonChange = std::function<qint64(qint64 recordKey, AuditChange &trail)>;
 
 BulkShift findShift(Database &db, const PeriodTableNames &names, int no)
 {
@@ -27,6 +30,21 @@ BulkShift findShift(Database &db, const PeriodTableNames &names, int no)
     throw VeskError(QStringLiteral("Mesai bulunamadı: %1").arg(no));
 }
 } // namespace
+
+QString BulkRun::commandName(BulkOperation operation)
+{
+    switch (operation) {
+    case BulkOperation::Leave:
+        return QStringLiteral("Toplu işlem: izin");
+    case BulkOperation::ExtraPayment:
+        return QStringLiteral("Toplu işlem: ek ödeme/kesinti");
+    case BulkOperation::WageAdjustment:
+        return QStringLiteral("Toplu işlem: ücret ayarı");
+    case BulkOperation::Punches:
+        return QStringLiteral("Toplu işlem: hareket");
+    }
+    return {};
+}
 
 BulkRun::BulkRun(Database &db, PeriodTableNames names)
     : m_db(db)
@@ -57,7 +75,12 @@ BulkRun::Outcome BulkRun::run(const BulkRequest &r, Progress *progress)
     case BulkOperation::Leave:
         statement = m_db.prepare(QStringLiteral("INSERT INTO %1 (\"KAYITNO\", \"BAS\", \"SON\", \"IZIN\") VALUES (?, ?, ?, ?)")
                                      .arg(Database::qualified(Location::Data, m_names.leaveRecords())));
-        change = [&](qint64 key) {
+        change = [&](qint64 key, AuditChange &trail) {
+            trail.table = m_names.leaveRecords();
+            trail.day = r.leaveStart.date();
+            trail.after = {{QStringLiteral("BAS"), SqlValue::dateTime(r.leaveStart)},
+                           {QStringLiteral("SON"), SqlValue::dateTime(r.leaveEnd)},
+                           {QStringLiteral("IZIN"), r.leaveType}};
             statement.bindValue(0, double(key));
             statement.bindValue(1, SqlValue::dateTime(r.leaveStart));
             statement.bindValue(2, SqlValue::dateTime(r.leaveEnd));
@@ -70,7 +93,13 @@ BulkRun::Outcome BulkRun::run(const BulkRequest &r, Progress *progress)
         statement = m_db.prepare(QStringLiteral("INSERT INTO %1 (\"KAYITNO\", \"TARIH\", \"TUR\", \"TUTAR\", \"ACIKLAMA\") "
                                                 "VALUES (?, ?, ?, ?, ?)")
                                      .arg(Database::qualified(Location::Data, QStringLiteral("Ekucret"))));
-        change = [&](qint64 key) {
+        change = [&](qint64 key, AuditChange &trail) {
+            trail.table = QStringLiteral("Ekucret");
+            trail.day = r.paymentDate;
+            trail.after = {{QStringLiteral("TARIH"), SqlValue::date(r.paymentDate)},
+                           {QStringLiteral("TUR"), r.paymentKind},
+                           {QStringLiteral("TUTAR"), SqlValue::money(r.amount)},
+                           {QStringLiteral("ACIKLAMA"), SqlValue::text(r.description, 30)}};
             statement.bindValue(0, key);
             statement.bindValue(1, SqlValue::date(r.paymentDate));
             statement.bindValue(2, r.paymentKind);
@@ -84,15 +113,16 @@ BulkRun::Outcome BulkRun::run(const BulkRequest &r, Progress *progress)
         const QString persons = Database::qualified(Location::Data, m_names.persons());
         read = m_db.prepare(QStringLiteral("SELECT \"Aylik\" FROM %1 WHERE \"KAYITNO\" = ?").arg(persons));
         statement = m_db.prepare(QStringLiteral("UPDATE %1 SET \"Aylik\" = ? WHERE \"KAYITNO\" = ?").arg(persons));
-        change = [&](qint64 key) {
-            Money wage = r.newWage;
-            if (r.byRate) {
-                read.bindValue(0, key);
-                Database::execPrepared(read);
-                const Money old = read.next() ? SqlValue::toMoney(read.value(0)) : Money();
-                read.finish();
-                wage = old + old.times(r.rate).dividedBy(100);
-            }
+        change = [&](qint64 key, AuditChange &trail) {
+            read.bindValue(0, key);
+            Database::execPrepared(read);
+            const Money old = read.next() ? SqlValue::toMoney(read.value(0)) : Money();
+            read.finish();
+            const Money wage = r.byRate ? old + old.times(r.rate).dividedBy(100) : r.newWage;
+            trail.table = m_names.persons();
+            trail.action = AuditChange::Action::Change;
+            trail.before = {{QStringLiteral("Aylik"), SqlValue::money(old)}};
+            trail.after = {{QStringLiteral("Aylik"), SqlValue::money(wage)}};
             statement.bindValue(0, SqlValue::money(wage));
             statement.bindValue(1, key);
             Database::execPrepared(statement);
@@ -107,7 +137,14 @@ BulkRun::Outcome BulkRun::run(const BulkRequest &r, Progress *progress)
         statement = m_db.prepare(QStringLiteral("INSERT INTO %1 (\"KAYITNO\", \"GIRIS\", \"MESAI\", \"ONAY\", \"YON\", "
                                                 "\"DUZ\", \"TUR\", \"AKTAR\") VALUES (?, ?, 0, 0, 0, 10, 0, 0)")
                                      .arg(Database::qualified(Location::Data, m_names.movements())));
-        change = [&, pairs](qint64 key) {
+        change = [&, pairs](qint64 key, AuditChange &trail) {
+            trail.table = m_names.movements();
+            trail.day = r.punchFrom;
+            trail.after = {{QStringLiteral("Mesai"), r.shift},
+                           {QStringLiteral("Baslangic"), SqlValue::date(r.punchFrom)},
+                           {QStringLiteral("Bitis"), SqlValue::date(r.punchTo)},
+                           {QStringLiteral("Satir"), qint64(pairs.size()) * 2},
+                           {QStringLiteral("DUZ"), 10}};
             for (const PunchPairPlan::Pair &p : pairs) {
                 for (const Moment m : {p.entry, p.exit}) {
                     statement.bindValue(0, double(key));
@@ -140,7 +177,13 @@ BulkRun::Outcome BulkRun::run(const BulkRequest &r, Progress *progress)
         }
         try {
             Transaction person(m_db);
-            const qint64 rows = change(keys.at(i));
+            AuditChange trail;
+            trail.action = AuditChange::Action::Add;
+            trail.person = keys.at(i);
+            trail.row = AuditTrail::keyText({{QStringLiteral("KAYITNO"), keys.at(i)}});
+            trail.command = commandName(r.operation);
+            const qint64 rows = change(keys.at(i), trail);
+            AuditTrail::record(m_db, trail);
             person.commit();
             outcome.rows += rows;
             ++outcome.persons;

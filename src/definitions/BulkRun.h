@@ -31,6 +31,8 @@ public:
 
     // The open period's leave types ("No", "Ad") in table order.
     static QList<QPair<int, QString>> leaveTypes(Database &db);
+    // The operation's name in the change trail.
+    static QString commandName(BulkOperation operation);
 
 private:
     Database &m_db;

@@ -1,6 +1,7 @@
 #include "definitions/MovementStates.h"
 
 #include "common/VeskError.h"
+#include "store/AuditTrail.h"
 #include "store/Database.h"
 #include "store/SqlValue.h"
 
@@ -8,6 +9,19 @@ int MovementStates::toggled(int current, int bit)
 {
     const int cleared = current & ~All;
     return (current & bit) ? cleared : cleared | bit;
+}
+
+QString MovementStates::commandName(int bit)
+{
+    switch (bit) {
+    case Approved:
+        return QStringLiteral("F5 Fazla Mesai Onayla");
+    case Cancelled:
+        return QStringLiteral("F6 Fazla Mesai İptal");
+    case Balancing:
+        return QStringLiteral("F4 Denkleştirme Çalışması Yap");
+    }
+    return QStringLiteral("Hareket durumu");
 }
 
 MovementStates::MovementStates(Database &db, PeriodTableNames names)
@@ -30,6 +44,13 @@ int MovementStates::toggle(qint64 recordKey, Moment record, Moment other, int bi
     m_db.exec(update, {value, double(recordKey), SqlValue::dateTime(record)});
     if (!other.isEmpty())
         m_db.exec(update, {value, double(recordKey), SqlValue::dateTime(other)});
+    // One row for the pair: the command changed both records together.
+    QVariantMap key{{QStringLiteral("KAYITNO"), recordKey}, {QStringLiteral("GIRIS"), SqlValue::dateTime(record)}};
+    if (!other.isEmpty())
+        key.insert(QStringLiteral("GIRIS2"), SqlValue::dateTime(other));
+    AuditTrail::record(m_db, {m_names.movements(), AuditTrail::keyText(key), recordKey, record.date(),
+                              AuditChange::Action::Change, {{QStringLiteral("ONAY"), SqlValue::toInt(current)}},
+                              {{QStringLiteral("ONAY"), value}}, commandName(bit)});
     t.commit();
     return value;
 }

@@ -3,6 +3,8 @@
 #include "common/Moment.h"
 #include "settings/PeriodTableNames.h"
 
+#include <QString>
+
 class Database;
 
 // The state bits of a movement pair (`ONAY`): 1 overtime approved, 2
@@ -15,6 +17,8 @@ public:
 
     // Pressing a bit's command: set it alone, or clear all when it was set.
     static int toggled(int current, int bit);
+    // The command's name in the change trail.
+    static QString commandName(int bit);
 
     MovementStates(Database &db, PeriodTableNames names);
     // Toggles `bit` on the record (person, time) and gives the other record

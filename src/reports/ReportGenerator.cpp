@@ -20,6 +20,7 @@
 #include "reports/forms/TFrPuKartRep.h"
 #include "reports/forms/TFrUcrAsciiRep.h"
 #include "reports/forms/TFrUcrAyrintiRep.h"
+#include "reports/forms/TFrDegisiklikRep.h"
 #include "reports/forms/TFrDenkRep.h"
 #include "reports/forms/TFrImzaRep.h"
 #include "reports/forms/TFrIzinbilRep.h"
@@ -88,6 +89,8 @@ GeneratedReport ReportGenerator::generate(const ReportRequest &request, Progress
         return TFrYillikGunluk::generate(context, effective);
     case 21:
         return TFrDenkRep::generate(context, effective);
+    case TFrDegisiklikRep::Kind:
+        return TFrDegisiklikRep::generate(context, effective);
     default:
         throw VeskError(QStringLiteral("Bilinmeyen rapor türü: %1").arg(request.kind));
     }

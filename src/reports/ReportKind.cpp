@@ -42,6 +42,7 @@ QList<ReportKind> makeKinds()
         k(22, t(u"Fazla Mesai Özet Raporu"), u"Fazla Mesai Özet Raporu", S::Report, D::None, ExportFormat::NoText),
         k(23, sub(u"Uyuşmazlık Raporu"), u"Uyuşmazlık Raporu", S::Report, D::None, ExportFormat::NoText),
         k(24, t(u"Personel Listesi"), u"PERSONEL LİSTESİ", S::None, D::None, ExportFormat::NoText),
+        k(25, t(u"Değişiklik Geçmişi"), u"DEĞİŞİKLİK GEÇMİŞİ", S::General, D::Range, ExportFormat::All),
     };
 }
 } // namespace

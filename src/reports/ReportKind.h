@@ -21,7 +21,7 @@ constexpr int All = 4095;
 constexpr int NoText = 767;
 } // namespace ExportFormat
 
-// The 25 report kinds: their list texts, titles and what they need.
+// The report kinds: their list texts, titles and what they need.
 struct ReportKind
 {
     enum class Selection { None, Report, General }; // PerSecRp, PerSec

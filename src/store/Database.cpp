@@ -345,6 +345,17 @@ int Database::mergeRows(Location fromLocation, const QString &from, Location toL
     return rows;
 }
 
+QStringList Database::allTables(Location location)
+{
+    QSqlQuery q = exec(QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite!_%' "
+                                      "ESCAPE '!' ORDER BY name")
+                           .arg(schemaOf(location)));
+    QStringList names;
+    while (q.next())
+        names.append(q.value(0).toString());
+    return names;
+}
+
 QStringList Database::listTables(Location location, const QString &pattern)
 {
     QString p = pattern;

@@ -87,6 +87,8 @@ public:
     // Table names matching a pattern of fixed-position "?" characters
     // ("??????Per"), compared case-insensitively, sorted.
     QStringList listTables(Location location, const QString &pattern);
+    // Every table of the location, without the engine's own.
+    QStringList allTables(Location location);
     // The SQLite name of a declared index: index names are per database there,
     // so they carry their table's name.
     static QString indexName(const QString &table, const QString &index);

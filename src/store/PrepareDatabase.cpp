@@ -4,7 +4,9 @@
 #include "common/Prompter.h"
 #include "common/VeskError.h"
 #include "store/ApplicationBusy.h"
+#include "store/AuditTrail.h"
 #include "store/Database.h"
+#include "store/RestoreSwap.h"
 #include "store/TableCatalogue.h"
 #include "store/TableSchemas.h"
 
@@ -65,6 +67,7 @@ PrepareReport PrepareDatabase(const ProgramSettings &settings, Prompter &prompte
         throw VeskError(QStringLiteral("Veri klasörüne yazılamıyor: %1. Klasörün izinlerini denetleyin.")
                             .arg(settings.veriTabani));
 
+    RestoreSwap::recover(settings.dataFile());
     Database db(settings.dataFile(), settings.rootFile());
     db.setJournalMode(settings.writeAheadLog ? JournalMode::WriteAheadLog : JournalMode::Rollback);
     // One transaction per file (a transaction over both files is not atomic
@@ -78,6 +81,8 @@ PrepareReport PrepareDatabase(const ProgramSettings &settings, Prompter &prompte
             if (entry.schema.location == location)
                 prepareTable(db, entry.name, entry.schema, prompter, report);
         }
+        if (location == Location::Root)
+            AuditTrail::ensureGuards(db);
         if (location == Location::Data) {
             // The result tables are outside the catalogue (every run
             // re-creates them), but reports read them before the first run.

@@ -32,7 +32,62 @@ bool QuotedTableModel::run(const QString &sql, const QVariantList &bindings)
         setLastError(query.lastError());
         return false;
     }
+    m_lastInsertId = query.lastInsertId();
     return true;
+}
+
+QVariantMap QuotedTableModel::readRow(const QString &where, const QVariantList &bindings)
+{
+    QSqlQuery query(database());
+    query.prepare(QStringLiteral("SELECT * FROM %1 WHERE %2").arg(quoteIdentifier(tableName()), where));
+    for (const QVariant &v : bindings)
+        query.addBindValue(v);
+    QVariantMap row;
+    if (query.exec() && query.next()) {
+        const QSqlRecord fields = query.record();
+        for (int i = 0; i < fields.count(); ++i)
+            row.insert(fields.fieldName(i), fields.value(i));
+    }
+    return row;
+}
+
+bool QuotedTableModel::runWithTrail(const QString &sql, const QVariantList &bindings, AuditChange change)
+{
+    // A savepoint works inside and outside a caller's transaction.
+    QSqlQuery savepoint(database());
+    if (!savepoint.exec(QStringLiteral("SAVEPOINT denetim"))) {
+        setLastError(savepoint.lastError());
+        return false;
+    }
+    bool done = run(sql, bindings);
+    if (done) {
+        change.table = tableName();
+        change.command = m_auditCommand.isEmpty() ? tableName() : m_auditCommand;
+        const QVariantMap &values = change.after.isEmpty() ? change.before : change.after;
+        change.person = values.value(QStringLiteral("KAYITNO")).toLongLong();
+        if (change.person == 0 && change.action == AuditChange::Action::Add && record().contains(QStringLiteral("KAYITNO")))
+            change.person = m_lastInsertId.toLongLong();
+        try {
+            AuditTrail::record(database(), change);
+        } catch (const std::exception &) {
+            setLastError(QSqlError(QString::fromUtf8("Değişiklik geçmişine yazılamadı."), {}, QSqlError::StatementError));
+            done = false;
+        }
+    }
+    QSqlQuery end(database());
+    if (!done)
+        end.exec(QStringLiteral("ROLLBACK TO denetim"));
+    end.exec(QStringLiteral("RELEASE denetim"));
+    return done;
+}
+
+QString QuotedTableModel::keyText(int row) const
+{
+    const QSqlRecord key = primaryValues(row);
+    QVariantMap values;
+    for (int i = 0; i < key.count(); ++i)
+        values.insert(key.fieldName(i), key.value(i));
+    return AuditTrail::keyText(values);
 }
 
 QString QuotedTableModel::whereKey(int row, QVariantList &bindings) const
@@ -62,11 +117,23 @@ bool QuotedTableModel::insertRowIntoTable(const QSqlRecord &values)
         marks.append(QStringLiteral("?"));
         bindings.append(values.value(i));
     }
+    AuditChange change;
+    change.action = AuditChange::Action::Add;
+    QVariantMap key;
+    for (int i = 0; i < values.count(); ++i) {
+        if (values.isGenerated(i))
+            change.after.insert(values.fieldName(i), values.value(i));
+    }
+    const QSqlIndex primary = primaryKey();
+    for (int i = 0; i < primary.count(); ++i)
+        key.insert(primary.fieldName(i), values.value(primary.fieldName(i)));
+    change.row = AuditTrail::keyText(key);
     if (names.isEmpty())
-        return run(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoteIdentifier(tableName())), {});
-    return run(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                   .arg(quoteIdentifier(tableName()), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-               bindings);
+        return runWithTrail(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoteIdentifier(tableName())), {}, change);
+    return runWithTrail(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(quoteIdentifier(tableName()), names.join(QStringLiteral(", ")),
+                                 marks.join(QStringLiteral(", "))),
+                        bindings, change);
 }
 
 bool QuotedTableModel::updateRowInTable(int row, const QSqlRecord &values)
@@ -81,15 +148,30 @@ bool QuotedTableModel::updateRowInTable(int row, const QSqlRecord &values)
     }
     if (sets.isEmpty())
         return true;
-    const QString where = whereKey(row, bindings);
-    return run(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                   .arg(quoteIdentifier(tableName()), sets.join(QStringLiteral(", ")), where),
-               bindings);
+    QVariantList keyBindings;
+    const QString where = whereKey(row, keyBindings);
+    AuditChange change;
+    change.action = AuditChange::Action::Change;
+    change.before = readRow(where, keyBindings);
+    change.after = change.before;
+    for (int i = 0; i < values.count(); ++i) {
+        if (values.isGenerated(i))
+            change.after.insert(values.fieldName(i), values.value(i));
+    }
+    change.row = keyText(row);
+    return runWithTrail(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                            .arg(quoteIdentifier(tableName()), sets.join(QStringLiteral(", ")), where),
+                        bindings + keyBindings, change);
 }
 
 bool QuotedTableModel::deleteRowFromTable(int row)
 {
     QVariantList bindings;
     const QString where = whereKey(row, bindings);
-    return run(QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoteIdentifier(tableName()), where), bindings);
+    AuditChange change;
+    change.action = AuditChange::Action::Delete;
+    change.before = readRow(where, bindings);
+    change.row = keyText(row);
+    return runWithTrail(QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoteIdentifier(tableName()), where), bindings,
+                        change);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/AuditTrail.h"
+
 #include <QSqlTableModel>
 
 // A table model whose statements quote every field name, so fields named
@@ -11,6 +13,10 @@ class QuotedTableModel : public QSqlTableModel
 public:
     using QSqlTableModel::QSqlTableModel;
 
+    // The command written to the change trail with each row this model
+    // stores ("Personel kartı"); the table's name when not set.
+    void setAuditCommand(const QString &command) { m_auditCommand = command; }
+
 protected:
     QString selectStatement() const override;
     bool insertRowIntoTable(const QSqlRecord &values) override;
@@ -19,5 +25,12 @@ protected:
 
 private:
     QString whereKey(int row, QVariantList &bindings) const;
+    QString keyText(int row) const;
     bool run(const QString &sql, const QVariantList &bindings);
+    QVariantMap readRow(const QString &where, const QVariantList &bindings);
+    // Runs the statement and writes its trail row in one transaction.
+    bool runWithTrail(const QString &sql, const QVariantList &bindings, AuditChange change);
+
+    QString m_auditCommand;
+    QVariant m_lastInsertId;
 };

@@ -1,5 +1,6 @@
 #include "store/TableCatalogue.h"
 
+#include "store/AuditTrail.h"
 #include "store/TableSchemas.h"
 
 #include <QRegularExpression>
@@ -39,6 +40,7 @@ QList<CatalogueEntry> entries(const PeriodTableNames &n)
         {QStringLiteral("Kredi"), kredi(), R::Catalogue},
         {n.onlineLog(), onlineLog(), R::OnlineLog},
         {n.cafeteriaPasses(), cafeteriaPasses(), R::CafeteriaPasses},
+        {AuditTrail::tableName(), AuditTrail::schema(), R::Catalogue},
     };
 }
 

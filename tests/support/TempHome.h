@@ -24,6 +24,8 @@ public:
     FixedClock &clock() { return m_clock; }
     // A connection to the home's tables (opened on first use, this thread).
     Database &db();
+    // Closes that connection (a restore needs the tables closed).
+    void closeDb() { m_db.reset(); }
     void prepare();
 
 private:

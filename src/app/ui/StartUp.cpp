@@ -1,6 +1,7 @@
 #include "app/ui/StartUp.h"
 
 #include "app/LogIn.h"
+#include "store/AuditTrail.h"
 #include "settings/ProgramSettings.h"
 #include "app/SingleInstance.h"
 #include "common/ui/MessageBoxPrompter.h"
@@ -50,8 +51,12 @@ int runChecked(QApplication &app)
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     ProgramSettings settings = ProgramSettings::forHome(folder);
 
-    if (LogIn::isRequired(settings) && !TFrSifreMain::logIn(settings))
-        return 0;
+    if (LogIn::isRequired(settings)) {
+        if (!TFrSifreMain::logIn(settings))
+            return 0;
+        // Hand changes are written to the trail under the log-in name.
+        AuditTrail::setLogInUser(settings.girisK);
+    }
 
     auto *splash = new TFrSplash(TFrSplash::Mode::StartUp);
     splash->centre();

@@ -12,6 +12,8 @@
 #include "app/ui/TFrSec.h"
 #include "app/ui/TFrSplash.h"
 #include "common/ui/ToolIcons.h"
+#include "backup/RestoreJob.h"
+#include "common/Progress.h"
 #include "backup/ui/BackupController.h"
 #include "common/Clock.h"
 #include "common/Prompter.h"
@@ -427,6 +429,7 @@ bool TFrmAna::isCommandAvailable(const CommandNode &node) const
     case CommandId::Secenekler:
     case CommandId::YedekSecenekler:
     case CommandId::SimdiYedekAl:
+    case CommandId::GeriYukle:
     case CommandId::Basamakla:
     case CommandId::YatayDose:
     case CommandId::DikeyDose:
@@ -470,6 +473,9 @@ void TFrmAna::runBuiltIn(const CommandNode &node)
         break;
     case CommandId::SimdiYedekAl:
         m_backup->backUpNow();
+        break;
+    case CommandId::GeriYukle:
+        restoreBackup();
         break;
     case CommandId::Basamakla:
         m_mdi->cascadeSubWindows();
@@ -584,6 +590,33 @@ void TFrmAna::changeDataFolders(const DataFolderChange &change)
     openMonitorIfOnline();
     if (m_db)
         m_prompter.information(caption, QStringLiteral("Veritabanı değişikliği başarıyla tamamlandı."));
+}
+
+void TFrmAna::restoreBackup()
+{
+    const QString zip = m_prompter.openFileName(RestoreJob::caption(), m_settings.medyaPath,
+                                                QStringLiteral("Yedek dosyaları (*.zip)"));
+    if (zip.isEmpty())
+        return;
+    SaveSettings(m_settings);
+    // The restore needs the tables closed: every window, the monitor and the
+    // main window's own connection; they open again afterwards.
+    if (!closeAllChildWindows())
+        return;
+    delete openWindowOf({CommandId::Monitor});
+    m_db.reset();
+    try {
+        Progress progress;
+        const RestoreOutcome outcome = RestoreJob(m_settings, zip, m_clock.now()).run(m_prompter, progress);
+        if (outcome.restored)
+            m_prompter.information(RestoreJob::caption(),
+                                   QStringLiteral("Geri yükleme tamamlandı. Önceki verilerin yedeği: %1").arg(outcome.safetyZip));
+    } catch (const VeskError &e) {
+        m_prompter.error(RestoreJob::caption(), QStringLiteral("Geri yükleme yapılmadı: %1").arg(e.message()));
+    }
+    prepareTables();
+    fillPeriodList();
+    openMonitorIfOnline();
 }
 
 void TFrmAna::showAbout()

@@ -133,6 +133,7 @@ private:
     void openWindow(const CommandNode &node, const CommandWindows::Entry &entry);
     QMdiSubWindow *addChildWindow(QWidget *widget, int picture);
     void showOptions();
+    void restoreBackup();
     void showAbout();
     void openHelp();
     void search();

@@ -7,6 +7,7 @@
 #include "definitions/MovementStates.h"
 #include "definitions/PassSearches.h"
 #include "definitions/ui/CalendarStrip.h"
+#include "definitions/ui/ChangeHistoryPanel.h"
 #include "definitions/ui/LeaveGrid.h"
 #include "definitions/ui/LeavePanel.h"
 #include "definitions/ui/MovementEditor.h"
@@ -20,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -57,6 +59,7 @@ PassPage::PassPage(Database &db, const PeriodTableNames &names, Prompter &prompt
     , m_editor(new MovementEditor(db, names, prompter, this))
     , m_leaves(new LeavePanel(db, names, prompter, this))
     , m_strip(new CalendarStrip(db, names, prompter, this))
+    , m_history(new ChangeHistoryPanel(db, names, this))
 {
     setObjectName(QStringLiteral("TabGecis"));
     auto *head = new QGridLayout;
@@ -75,6 +78,11 @@ PassPage::PassPage(Database &db, const PeriodTableNames &names, Prompter &prompt
     movementLayout->addWidget(new QLabel(QStringLiteral("Geçiş Bilgileri :"), movements));
     movementLayout->addWidget(m_grid, 1);
     movementLayout->addWidget(m_editor);
+    auto *why = new QPushButton(QStringLiteral("Neden?"), movements);
+    why->setObjectName(QStringLiteral("BtnNeden"));
+    why->setToolTip(QStringLiteral("Seçili günün puantajının neden böyle çıktığını adım adım gösterir."));
+    connect(why, &QPushButton::clicked, this, &PassPage::explainCurrentDay);
+    movementLayout->addWidget(why, 0, Qt::AlignLeft);
 
     // The pair grid keeps its width; the leave grid takes the rest and the
     // calendar month runs under both.
@@ -86,6 +94,7 @@ PassPage::PassPage(Database &db, const PeriodTableNames &names, Prompter &prompt
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(head);
     layout->addLayout(middle, 1);
+    layout->addWidget(m_history);
     layout->addWidget(m_strip);
 
     auto *menu = new QMenu(m_grid);
@@ -159,11 +168,13 @@ void PassPage::followMonth()
 {
     const int record = m_grid->currentRecord();
     const QList<PersonPasses::Movement> &all = m_grid->pairs()->passes().movements;
+    QDate day;
     if (record >= 0 && record < all.size()) {
-        const QDate day = all[record].time.date();
+        day = all[record].time.date();
         if (day.year() != m_strip->year() || day.month() != m_strip->month())
             m_strip->showMonth(day.year(), day.month());
     }
+    m_history->showDay(m_source->isEmpty() ? 0 : m_source->currentKey(), day);
 }
 
 void PassPage::selectRecord(int record)
@@ -171,6 +182,20 @@ void PassPage::selectRecord(int record)
     const QModelIndex cell = m_grid->pairs()->indexOfRecord(record);
     m_grid->setCurrentIndex(cell);
     m_grid->scrollTo(cell);
+}
+
+void PassPage::explainCurrentDay()
+{
+    const QList<PersonPasses::Movement> &all = m_grid->pairs()->passes().movements;
+    const QModelIndex current = m_grid->currentIndex();
+    int record = m_grid->currentRecord();
+    if (record < 0 && current.isValid())
+        record = current.row() * 2; // the exit side of a row with no exit yet
+    if (m_source->currentKey() <= 0 || record < 0 || record >= all.size()) {
+        m_prompter.information(QStringLiteral("Neden?"), QStringLiteral("Önce açıklanacak günün bir hareketini seçin."));
+        return;
+    }
+    Q_EMIT explainRequested(m_source->currentKey(), all[record].time.date());
 }
 
 bool PassPage::commandsEnabled() const

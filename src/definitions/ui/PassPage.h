@@ -2,9 +2,11 @@
 
 #include "settings/PeriodTableNames.h"
 
+#include <QDate>
 #include <QWidget>
 
 class CalendarStrip;
+class ChangeHistoryPanel;
 class Database;
 class LeavePanel;
 class MovementEditor;
@@ -28,6 +30,7 @@ public:
     MovementEditor *editor() const { return m_editor; }
     LeavePanel *leaves() const { return m_leaves; }
     CalendarStrip *strip() const { return m_strip; }
+    ChangeHistoryPanel *history() const { return m_history; }
 
     // Reads the leave types (once the tables are open).
     void open();
@@ -45,6 +48,11 @@ public:
     void leaveFromMovement(int record);
     void insertMovement();
     void editMovement();
+    // "Neden?": asks for the current movement's day to be explained.
+    void explainCurrentDay();
+
+Q_SIGNALS:
+    void explainRequested(qint64 kayitNo, QDate day);
 
 private:
     void selectRecord(int record);
@@ -63,6 +71,7 @@ private:
     MovementEditor *m_editor;
     LeavePanel *m_leaves;
     CalendarStrip *m_strip;
+    ChangeHistoryPanel *m_history;
     // A search ran past the last person; the next one only says so.
     bool m_searchEnded = false;
     bool m_searching = false;
