@@ -56,7 +56,7 @@ QList<AuditEntry> read(Database &db, const PeriodTableNames &names, const AuditF
         e.row = SqlValue::toText(q.value(5));
         e.person = q.value(6).toLongLong();
         e.sicilNo = SqlValue::toText(q.value(7));
-        e.name = (SqlValue::toText(q.value(8)) + QLatin1Char(' ') + SqlValue::toText(q.value(9))).trimmed();
+        e.name = QString(SqlValue::toText(q.value(8)) + QLatin1Char(' ') + SqlValue::toText(q.value(9))).trimmed();
         e.day = SqlValue::toDate(q.value(10));
         e.action = SqlValue::toText(q.value(11));
         e.before = SqlValue::toText(q.value(12));
