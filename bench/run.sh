@@ -79,6 +79,14 @@ bulk_section() {
 }
 bulk_section
 
+# --- Cafeteria credits ----------------------------------------------------------
+# A credit load for 1,000 selected persons, one transaction per load.
+credits_section() {
+    echo "== Yemekhane: kredi yükleme =="
+    "$build/bench_cafeteria_credits" 1000
+}
+credits_section
+
 # --- Reports ------------------------------------------------------------------
 # The detailed layout of 1,000 persons × 31 days to PDF (pages per second,
 # the first page, peak memory) and the total report with its payroll file

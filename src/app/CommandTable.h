@@ -32,6 +32,7 @@ enum class CommandId {
     Hakkinda,
     YardimIndex,
     Monitor,           // live pass monitor (tool button only)
+    Yemekhane,         // cafeteria setup: meals, entitlements, credits
 };
 
 // One entry of the command hierarchy shared by the window menu and the

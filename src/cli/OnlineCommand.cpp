@@ -74,6 +74,14 @@ int runOnline(const QStringList &arguments, CliIo &io)
         io.out << "Bağlantı sağlandı: cihaz " << device << '\n';
         io.out.flush();
     });
+    QObject::connect(&control, &OnlineControl::deviceDisconnected, [&io](qint64 device) {
+        io.out << "Bağlantı koptu: cihaz " << device << ", yeniden deneniyor\n";
+        io.out.flush();
+    });
+    QObject::connect(&control, &OnlineControl::deviceUnreachable, [&io](qint64 device) {
+        io.out << "Bağlanılamadı: cihaz " << device << ", yeniden denenecek\n";
+        io.out.flush();
+    });
     QObject::connect(&control, &OnlineControl::passStored, [&io](const PassDecision &d, int saveResult) {
         io.out << decisionLine(d, saveResult) << '\n';
         io.out.flush();
@@ -97,6 +105,7 @@ int runOnline(const QStringList &arguments, CliIo &io)
         QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
 
     control.start(devices);
+    control.followDeviceTable(5000);
     io.out << devices.size() << " cihaz dinleniyor.\n";
     io.out.flush();
     loop.exec();

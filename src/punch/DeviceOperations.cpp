@@ -3,6 +3,7 @@
 #include "common/Clock.h"
 #include "common/Progress.h"
 #include "common/TurkishLocale.h"
+#include "punch/ConnectFailureText.h"
 #include "punch/MessageLog.h"
 #include "punch/TemplateText.h"
 #include "punch/TerminalPersonQuery.h"
@@ -106,7 +107,8 @@ bool DeviceOperations::connect(OperationTerminal &terminal, const DeviceRow &dev
     m_log.add(QStringLiteral("Bağlantı deneniyor [ ") + device.isim + QStringLiteral(" ] ' ")
               + (visio ? device.ip : device.addressText()) + QStringLiteral(" '"));
     if (!terminal.connectDevice(device)) {
-        m_log.add(QStringLiteral("       Hata (%1)").arg(terminal.lastError()));
+        m_log.add(QStringLiteral("       Hata (%1) ").arg(terminal.lastError())
+                  + connectFailureText(device, terminal.lastError()));
         return false;
     }
     if (!visio)

@@ -39,6 +39,8 @@ struct DeviceRow
     // On-line purpose: 1 cafeteria ("YEMEKHANE"), 2 attendance ("VESK"), 0 other.
     int onlinePurpose() const;
 
+    bool operator==(const DeviceRow &) const = default;
+
     static DeviceRow fromRecord(const QSqlRecord &record);
     // Writes every field of the row into a record of the "cihaz" layout.
     void writeTo(QSqlRecord &record) const;

@@ -2,6 +2,8 @@
 
 #include "punch/DeviceRow.h"
 
+#include <QStringList>
+
 // The rules of the device definitions grid, kept out of the window so the
 // command line and the tests apply the same ones.
 namespace DeviceRowRules {
@@ -14,5 +16,16 @@ DeviceRow newRow(const DeviceRow *current);
 // Before a row is saved: a FaceID device always talks on port 9922 and a
 // Visio device on 5005; a Standart row keeps the port typed.
 void beforeSave(DeviceRow &row);
+
+// Why the row cannot work, in the words of the grid's messages; empty when
+// it can. Checked: the kind and role are given; an Ethernet device has a
+// dotted IPv4 address and a port of 1–65535; a serial device names one of
+// the ports and speeds the drivers know. The number is the grid's own
+// required field.
+QString refusal(const DeviceRow &row);
+
+// The serial ports and line speeds of the pick lists.
+QStringList serialPorts();
+QList<int> baudRates();
 
 } // namespace DeviceRowRules

@@ -2,6 +2,7 @@
 
 #include "common/Progress.h"
 #include "common/VeskError.h"
+#include "punch/ConnectFailureText.h"
 #include "punch/MessageLog.h"
 #include "punch/PunchCollector.h"
 #include "punch/PunchTimeText.h"
@@ -73,7 +74,8 @@ LogDownload::Connection LogDownload::connect(LogTerminal &terminal, const Device
     m_log.add(QStringLiteral("Bağlantı deneniyor [ ") + device.isim + QStringLiteral(" ] ' ")
               + (device.kind() == DeviceKind::Visio ? device.ip : device.addressText()) + QStringLiteral(" '"));
     if (!terminal.connectDevice(device)) {
-        m_log.add(QStringLiteral("       Hata (%1)").arg(terminal.lastError()));
+        m_log.add(QStringLiteral("       Hata (%1) ").arg(terminal.lastError())
+                  + connectFailureText(device, terminal.lastError()));
         return Connection::Failed;
     }
     if (device.kind() != DeviceKind::Visio)

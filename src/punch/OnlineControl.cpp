@@ -3,6 +3,7 @@
 #include "common/VeskError.h"
 #include "punch/OnlineDecisionService.h"
 #include "punch/OnlineLogStore.h"
+#include "store/Database.h"
 
 OnlineControl::OnlineControl(const ProgramFolder &folder, QString dataFile, QString rootFile, PeriodTableNames names,
                              const Clock &clock, PassTerminalFactory factory, QObject *parent)
@@ -18,6 +19,7 @@ OnlineControl::OnlineControl(const ProgramFolder &folder, QString dataFile, QStr
     qRegisterMetaType<PassDecision>();
     m_terminalThread.setObjectName(QStringLiteral("online-terminals"));
     m_decisionThread.setObjectName(QStringLiteral("online-decisions"));
+    connect(&m_deviceTableTimer, &QTimer::timeout, this, &OnlineControl::readDeviceTable);
 }
 
 OnlineControl::~OnlineControl()
@@ -41,6 +43,8 @@ void OnlineControl::start(const QList<DeviceRow> &devices)
     connect(m_hub, &OnlineTerminalHub::passArrived, m_service, &OnlineDecisionService::handle);
     connect(m_service, &OnlineDecisionService::decided, m_hub, &OnlineTerminalHub::answer, Qt::DirectConnection);
     connect(m_hub, &OnlineTerminalHub::deviceConnected, this, &OnlineControl::deviceConnected);
+    connect(m_hub, &OnlineTerminalHub::deviceDisconnected, this, &OnlineControl::deviceDisconnected);
+    connect(m_hub, &OnlineTerminalHub::deviceUnreachable, this, &OnlineControl::deviceUnreachable);
     connect(m_hub, &OnlineTerminalHub::answered, this, &OnlineControl::passAnswered);
     connect(m_service, &OnlineDecisionService::stored, this, &OnlineControl::passStored);
     connect(m_service, &OnlineDecisionService::failed, this, &OnlineControl::failed);
@@ -55,13 +59,44 @@ void OnlineControl::start(const QList<DeviceRow> &devices)
         stop();
         throw VeskError(QStringLiteral("Geçiş tabloları açılamadı: ") + reason);
     }
+    m_devices = devices;
     QMetaObject::invokeMethod(m_hub, [hub = m_hub, devices] { hub->startTerminals(devices); }, Qt::QueuedConnection);
+}
+
+void OnlineControl::updateDevices(const QList<DeviceRow> &devices)
+{
+    if (!isRunning() || devices == m_devices)
+        return;
+    m_devices = devices;
+    QMetaObject::invokeMethod(m_hub, [hub = m_hub, devices] { hub->syncTerminals(devices); }, Qt::QueuedConnection);
+}
+
+void OnlineControl::followDeviceTable(int intervalMs)
+{
+    m_deviceTableTimer.start(intervalMs);
+}
+
+void OnlineControl::readDeviceTable()
+{
+    if (!isRunning())
+        return;
+    try {
+        if (!m_deviceTable)
+            m_deviceTable = std::make_unique<Database>(m_dataFile, m_rootFile);
+        updateDevices(loadDeviceRows(*m_deviceTable, DeviceSelection::Online));
+    } catch (const VeskError &e) {
+        // The running terminals go on; the next reading may succeed.
+        m_deviceTable.reset();
+        Q_EMIT failed(QStringLiteral("Cihaz listesi okunamadı: ") + e.message());
+    }
 }
 
 void OnlineControl::stop()
 {
     if (!isRunning())
         return;
+    m_deviceTableTimer.stop();
+    m_deviceTable.reset();
     // Terminals first, so no new pass comes in; then every pass already
     // queued is decided and stored before the connection closes.
     QMetaObject::invokeMethod(m_hub, &OnlineTerminalHub::stopTerminals, Qt::BlockingQueuedConnection);

@@ -5,10 +5,12 @@
 
 #include <QObject>
 #include <QThread>
+#include <QTimer>
 
 #include <memory>
 
 class Clock;
+class Database;
 class OnlineDecisionService;
 class OnlineLogStore;
 class ProgramFolder;
@@ -33,13 +35,27 @@ public:
     void stop();
     bool isRunning() const { return m_journal != nullptr; }
 
+    // The running terminals become those given: new ones are connected,
+    // those gone are closed, the others run on undisturbed.
+    void updateDevices(const QList<DeviceRow> &devices);
+    // While running, reads the on-line devices of the device list this
+    // often, so one switched to on-line (or off) is taken up without a
+    // restart.
+    void followDeviceTable(int intervalMs);
+
 Q_SIGNALS:
     void deviceConnected(qint64 device);
+    // A connected terminal was lost; it is tried again until it is back.
+    void deviceDisconnected(qint64 device);
+    // A terminal could not be reached; it is tried again.
+    void deviceUnreachable(qint64 device);
     void passAnswered(const PassDecision &decision, qint64 latencyNs, bool shown);
     void passStored(const PassDecision &decision, int saveResult);
     void failed(const QString &message);
 
 private:
+    void readDeviceTable();
+
     const ProgramFolder &m_folder;
     QString m_dataFile;
     QString m_rootFile;
@@ -51,4 +67,7 @@ private:
     QThread m_decisionThread;
     OnlineTerminalHub *m_hub = nullptr;
     OnlineDecisionService *m_service = nullptr;
+    QList<DeviceRow> m_devices;
+    QTimer m_deviceTableTimer;
+    std::unique_ptr<Database> m_deviceTable;
 };

@@ -10,6 +10,13 @@
 
 #include <utility>
 
+namespace {
+bool isMealApproval(PassStatus status)
+{
+    return status == PassStatus::ApprovedCredit || status == PassStatus::ApprovedLimit;
+}
+} // namespace
+
 OnlineDecisionService::OnlineDecisionService(QString dataFile, QString rootFile, PeriodTableNames names,
                                              OnlineLogStore &journal)
     : m_dataFile(std::move(dataFile))
@@ -98,7 +105,14 @@ void OnlineDecisionService::decideQueued()
             d.decision = m_decider->decide(event);
             wasDecided = true;
             d.saveResult = m_store->storePass(d.decision);
-            pass.commit();
+            if (d.saveResult == PassStore::MealFailed && isMealApproval(d.decision.status)) {
+                // A meal that cannot be kept takes nothing: the credit goes
+                // back with the rollback and the terminal says no.
+                d.decision.status = PassStatus::NotStored;
+                Q_EMIT failed(QStringLiteral("Yemek geçişi kaydedilemedi (cihaz %1); kredi düşülmedi.").arg(event.device));
+            } else {
+                pass.commit();
+            }
         } catch (const VeskError &e) {
             if (!wasDecided) {
                 Q_EMIT failed(QStringLiteral("Geçiş değerlendirilemedi (cihaz %1): %2").arg(event.device).arg(e.message()));
@@ -108,6 +122,8 @@ void OnlineDecisionService::decideQueued()
             // waits at the terminal, and reported unsaved.
             Q_EMIT failed(QStringLiteral("Geçiş kaydedilemedi (cihaz %1): %2").arg(event.device).arg(e.message()));
             d.saveResult = event.purpose == 2 ? PassStore::MovementFailed : PassStore::MealFailed;
+            if (isMealApproval(d.decision.status))
+                d.decision.status = PassStatus::NotStored;
         }
         Q_EMIT decided(d.decision);
         answered.append(d);

@@ -7,8 +7,8 @@
 #include <QObject>
 #include <QThread>
 
+#include <map>
 #include <memory>
-#include <vector>
 
 // Holds the on-line terminals, each in a session on a thread of its own:
 // passes come from the sessions, answers go to the session of the pass's
@@ -21,6 +21,9 @@ public:
     ~OnlineTerminalHub() override;
 
     void startTerminals(const QList<DeviceRow> &devices);
+    // Makes the running terminals those of `devices`: a new row gets a
+    // session, a row gone or changed loses its own; the rest run on.
+    void syncTerminals(const QList<DeviceRow> &devices);
     // Closes every terminal; returns once they are gone.
     Q_INVOKABLE void stopTerminals();
     // Hands the answer to its terminal's thread; callable from any thread,
@@ -29,6 +32,8 @@ public:
 
 Q_SIGNALS:
     void deviceConnected(qint64 device);
+    void deviceDisconnected(qint64 device);
+    void deviceUnreachable(qint64 device);
     void passArrived(const PassEvent &event);
     // The answer is on the terminal; latencyNs from the event's arrival.
     void answered(const PassDecision &decision, qint64 latencyNs, bool shown);
@@ -39,9 +44,13 @@ private:
         std::unique_ptr<QThread> thread;
         OnlineTerminalSession *session = nullptr;
     };
+    void startTerminal(const DeviceRow &device);
+    static void stopSlot(Slot &slot);
 
     PassTerminalFactory m_factory;
     const Clock &m_clock;
     mutable QMutex m_slotsMutex; // answer() reads the slots from the deciding thread
-    std::vector<Slot> m_slots;
+    // By the session's number, which its passes carry; numbers are not reused.
+    std::map<int, Slot> m_slots;
+    int m_nextIndex = 0;
 };

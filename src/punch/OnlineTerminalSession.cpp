@@ -21,18 +21,35 @@ OnlineTerminalSession::OnlineTerminalSession(int index, DeviceRow device, PassTe
     , m_device(std::move(device))
     , m_factory(std::move(factory))
     , m_clock(clock)
+    , m_retry(this)
 {
+    m_retry.setSingleShot(true);
+    connect(&m_retry, &QTimer::timeout, this, &OnlineTerminalSession::attempt);
 }
 
 OnlineTerminalSession::~OnlineTerminalSession() = default;
 
 void OnlineTerminalSession::open()
 {
+    m_retryMs = FirstRetryMs;
+    m_reportedDown = false;
+    attempt();
+}
+
+void OnlineTerminalSession::attempt()
+{
     m_terminal = m_factory(m_device);
     if (!m_terminal)
-        return;
+        return; // a terminal that cannot report live passes (serial line)
     PassTerminal *t = m_terminal.get();
-    connect(t, &PassTerminal::connected, this, [this] { Q_EMIT deviceConnected(m_device.no); });
+    const int generation = ++m_generation;
+    connect(t, &PassTerminal::connected, this, [this] {
+        m_retryMs = FirstRetryMs;
+        m_reportedDown = false;
+        Q_EMIT deviceConnected(m_device.no);
+    });
+    // Handled after the terminal's own call has returned: it is destroyed there.
+    connect(t, &PassTerminal::disconnected, this, [this, generation] { lost(generation); }, Qt::QueuedConnection);
     connect(t, &PassTerminal::cardRead, this, [this](quint64 card) { m_cardText = QString::number(card); });
     // A verification that recognised a user is followed by that user's
     // punch, which is decided then; only a card no user of the terminal
@@ -42,12 +59,36 @@ void OnlineTerminalSession::open()
             emitPass(CardPassEnrolment, m_cardText);
     });
     connect(t, &PassTerminal::attendance, this, [this](qint64 enrolment) { emitPass(enrolment, QString()); });
-    // A terminal that cannot be reached stays silent; the others go on.
-    t->connectDevice(m_device);
+    if (t->connectDevice(m_device))
+        return;
+    m_terminal.reset();
+    if (!m_reportedDown) {
+        m_reportedDown = true;
+        Q_EMIT deviceUnreachable(m_device.no);
+    }
+    scheduleRetry();
+}
+
+void OnlineTerminalSession::lost(int generation)
+{
+    if (!m_terminal || generation != m_generation)
+        return; // an older connection, already replaced
+    m_terminal.reset();
+    m_cardText.clear();
+    m_reportedDown = true;
+    Q_EMIT deviceDisconnected(m_device.no);
+    scheduleRetry();
+}
+
+void OnlineTerminalSession::scheduleRetry()
+{
+    m_retry.start(m_retryMs);
+    m_retryMs = nextRetryMs(m_retryMs);
 }
 
 void OnlineTerminalSession::close()
 {
+    m_retry.stop();
     m_terminal.reset();
 }
 

@@ -39,6 +39,8 @@ PassDecider::PassDecider(Database &db, const PeriodTableNames &names)
     m_windowCount = db.prepare(QStringLiteral("SELECT count(*) FROM %1 WHERE \"KAYITNO\" = ? AND \"DURUM\" = 0 AND "
                                               "\"ZAMAN\" >= ? AND \"ZAMAN\" <= ?")
                                    .arg(Database::qualified(Location::Data, names.cafeteriaPasses())));
+    m_mealAtMinute = db.prepare(QStringLiteral("SELECT count(*) FROM %1 WHERE \"KAYITNO\" = ? AND \"ZAMAN\" = ?")
+                                    .arg(Database::qualified(Location::Data, names.cafeteriaPasses())));
     m_takeCredit = db.prepare(QStringLiteral("UPDATE %1 SET \"KalanKredi\" = \"KalanKredi\" - 1 WHERE \"KAYITNO\" = ? AND "
                                              "\"KalanKredi\" > 0")
                                   .arg(persons));
@@ -134,6 +136,10 @@ void PassDecider::decideMeal(PassDecision &d, int yetkiTuru, int kalanKredi)
                            : PassStatus::DateAndTimeNotSuitable;
         return;
     }
+    if (mealStoredThisMinute(d)) {
+        d.status = PassStatus::AlreadyPassed;
+        return;
+    }
     if (yetkiTuru != 0) {
         d.limit = limit;
         m_windowCount.bindValue(0, double(d.recordKey));
@@ -160,4 +166,14 @@ void PassDecider::decideMeal(PassDecision &d, int yetkiTuru, int kalanKredi)
     d.remainingCredit = m_creditLeft.next() ? SqlValue::toInt(m_creditLeft.value(0)) : 0;
     m_creditLeft.finish();
     d.status = PassStatus::ApprovedCredit;
+}
+
+bool PassDecider::mealStoredThisMinute(const PassDecision &d)
+{
+    m_mealAtMinute.bindValue(0, double(d.recordKey));
+    m_mealAtMinute.bindValue(1, SqlValue::dateTime(d.event.eventTime.withoutSeconds()));
+    run(m_mealAtMinute);
+    const bool stored = m_mealAtMinute.next() && m_mealAtMinute.value(0).toInt() > 0;
+    m_mealAtMinute.finish();
+    return stored;
 }

@@ -21,6 +21,10 @@ QString passStatusText(int storedStatus)
         return QStringLiteral("Tanımsız Personel No");
     case 8:
         return QStringLiteral("Tanımsız Kart ID");
+    case 12:
+        return QStringLiteral("Bu dakikada zaten geçtiniz");
+    case 13:
+        return QStringLiteral("Geçiş kaydedilemedi");
     default:
         return {};
     }

@@ -16,6 +16,11 @@ enum class PassStatus {
     ApprovedCredit = 9,     // one credit taken
     ApprovedLimit = 10,     // within the limit of the meal window
     ApprovedAttendance = 11,
+    // A meal of this person is already stored for this minute: the meal row
+    // is keyed by the minute, so a second one could not be kept.
+    AlreadyPassed = 12,
+    // Approved, but its meal row could not be stored: nothing was taken.
+    NotStored = 13,
 };
 
 // The enrolment number of a card pass, and the person number an unknown
@@ -26,7 +31,7 @@ inline constexpr qint64 CardPassEnrolment = 16777215;
 inline int storedPassStatus(PassStatus status)
 {
     const int code = int(status);
-    return code >= 9 ? 0 : code;
+    return code >= 9 && code <= 11 ? 0 : code;
 }
 
 // The explanation of a stored status, as the pass monitor shows it.

@@ -49,6 +49,9 @@ int PassStore::storePass(const PassDecision &d)
         return AllSaved;
     const Moment punchTime = e.eventTime.withoutSeconds();
     if (e.purpose == 1) {
+        // The minute's row is the earlier pass; this one is in the on-line log.
+        if (d.status == PassStatus::AlreadyPassed)
+            return AllSaved;
         m_mealRow.bindValue(0, double(d.recordKey));
         m_mealRow.bindValue(1, SqlValue::dateTime(punchTime));
         m_mealRow.bindValue(2, e.device);

@@ -21,6 +21,9 @@ public:
 
 Q_SIGNALS:
     void connected();
+    // The connection is gone (read error, the peer closed it, or it stopped
+    // answering); the terminal is of no further use.
+    void disconnected();
     // A card was held to the reader.
     void cardRead(quint64 card);
     // The terminal verified someone: the user it recognised, −1 for nobody.

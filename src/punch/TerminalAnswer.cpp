@@ -50,6 +50,12 @@ TerminalAnswer TerminalAnswer::forDecision(const PassDecision &d)
     case PassStatus::UnknownCard:
         a.rows = {QStringLiteral("TANIMSIZ KART..."), QString(), d.event.cardText, QString()};
         break;
+    case PassStatus::AlreadyPassed:
+        a.rows = {kRefused, name, QStringLiteral("Bu dakikada     "), QStringLiteral("zaten geçtiniz  ")};
+        break;
+    case PassStatus::NotStored:
+        a.rows = {kRefused, name, QStringLiteral("Kayıt yapılamadı"), QStringLiteral("Tekrar deneyiniz")};
+        break;
     case PassStatus::ApprovedCredit:
         a.rows = {kApproved, name, kEnjoy, QStringLiteral("Kalan Kredi: %1").arg(d.remainingCredit)};
         a.sound = 0;

@@ -150,6 +150,76 @@ TEST_F(CafeteriaDecisionTest, PassesQueuedWhenTheServiceClosesAreDecidedAndStore
     EXPECT_EQ(journalText().size(), 2);
 }
 
+TEST_F(CafeteriaDecisionTest, ASecondPassInTheSameMinuteIsRefusedAndTakesNothing)
+{
+    const qint64 credit = addPerson(home.db(), PersonSpec(25).withCredit(5).named(QStringLiteral("ALİ")));
+    addEntitlement(home.db(), credit, 1);
+    const qint64 limited = addPerson(home.db(), PersonSpec(30).withLimitMode().named(QStringLiteral("AYŞE")));
+    addEntitlement(home.db(), limited, 1, 3);
+    struct Case
+    {
+        qint64 no;
+        qint64 key;
+        PassStatus approval;
+    };
+    const Case cases[] = {{25, credit, PassStatus::ApprovedCredit}, {30, limited, PassStatus::ApprovedLimit}};
+    for (const Case &c : cases) {
+        OnlineDecisionService service(home.settings().dataFile(), home.settings().rootFile(),
+                                      home.settings().tableNames, journal);
+        ASSERT_TRUE(service.open());
+        QSignalSpy stored(&service, &OnlineDecisionService::stored);
+        service.handle(pass(Cafeteria, 1, c.no, QStringLiteral("05.12.2011 12:01:05")));
+        service.handle(pass(Cafeteria, 1, c.no, QStringLiteral("05.12.2011 12:01:50")));
+        service.close();
+        ASSERT_EQ(stored.count(), 2);
+        const auto first = stored.at(0).at(0).value<PassDecision>();
+        const auto second = stored.at(1).at(0).value<PassDecision>();
+        EXPECT_EQ(first.status, c.approval) << c.no;
+        EXPECT_EQ(stored.at(0).at(1).toInt(), PassStore::AllSaved) << c.no;
+        EXPECT_EQ(second.status, PassStatus::AlreadyPassed) << c.no;
+        EXPECT_EQ(stored.at(1).at(1).toInt(), PassStore::AllSaved) << c.no;
+        const TerminalAnswer refused = TerminalAnswer::forDecision(second);
+        EXPECT_EQ(refused.rows.mid(2), (QStringList{QStringLiteral("Bu dakikada     "), QStringLiteral("zaten geçtiniz  ")}));
+        EXPECT_EQ(refused.sound, 2);
+        EXPECT_EQ(home.db().scalar(QStringLiteral("SELECT count(*) FROM \"YMK2011\" WHERE \"KAYITNO\" = ?"), {c.key}).toInt(),
+                  1)
+            << c.no;
+        EXPECT_EQ(home.db()
+                      .scalar(QStringLiteral("SELECT group_concat(\"Durum\") FROM kok.\"ONL201112\" WHERE \"No\" = ?"),
+                              {double(c.no)})
+                      .toString(),
+                  QStringLiteral("0,12"))
+            << c.no;
+    }
+    EXPECT_EQ(home.db().scalar(QStringLiteral("SELECT \"KalanKredi\" FROM \"Personel\" WHERE \"NO\" = 25")).toInt(), 4);
+    EXPECT_EQ(passStatusText(12), QStringLiteral("Bu dakikada zaten geçtiniz"));
+}
+
+TEST_F(CafeteriaDecisionTest, AnApprovedMealThatCannotBeStoredGivesTheCreditBack)
+{
+    const qint64 key = addPerson(home.db(), PersonSpec(25).withCredit(5).named(QStringLiteral("ALİ")));
+    addEntitlement(home.db(), key, 1);
+    home.db().exec(QStringLiteral("CREATE TRIGGER \"full\" BEFORE INSERT ON \"YMK2011\" BEGIN "
+                                  "SELECT RAISE(ABORT, 'disk dolu'); END"));
+    OnlineDecisionService service(home.settings().dataFile(), home.settings().rootFile(), home.settings().tableNames,
+                                  journal);
+    ASSERT_TRUE(service.open());
+    QSignalSpy stored(&service, &OnlineDecisionService::stored);
+    QSignalSpy failed(&service, &OnlineDecisionService::failed);
+    service.handle(pass(Cafeteria, 1, 25, QStringLiteral("05.12.2011 12:01:05")));
+    service.close();
+
+    ASSERT_EQ(stored.count(), 1);
+    const auto d = stored.at(0).at(0).value<PassDecision>();
+    EXPECT_EQ(d.status, PassStatus::NotStored);
+    EXPECT_EQ(stored.at(0).at(1).toInt(), PassStore::MealFailed);
+    EXPECT_EQ(TerminalAnswer::forDecision(d).rows[0], QStringLiteral("   REDDEDİLDİ ! "));
+    ASSERT_EQ(failed.count(), 1);
+    EXPECT_TRUE(failed.at(0).at(0).toString().contains(QStringLiteral("kredi düşülmedi")));
+    EXPECT_EQ(home.db().scalar(QStringLiteral("SELECT \"KalanKredi\" FROM \"Personel\"")).toInt(), 5);
+    EXPECT_EQ(home.db().scalar(QStringLiteral("SELECT \"Durum\" FROM kok.\"ONL201112\"")).toInt(), 13);
+}
+
 TEST_F(CafeteriaDecisionTest, TheLimitCountsApprovedPassesOfTheMealWindow)
 {
     const qint64 key = addPerson(home.db(), PersonSpec(30).withLimitMode().named(QStringLiteral("AYŞE")));
@@ -305,7 +375,7 @@ public:
 
 } // namespace
 
-TEST(OnlineControl, FiftySimultaneousPassesTakeExactlyTheCreditsTheyWereApproved)
+TEST(OnlineControl, FiftySimultaneousPassesInOneMinuteTakeOneCreditForTheOneStoredMeal)
 {
     TempHome home(TempHome::Tables::Prepared, at(QStringLiteral("05.12.2011 07:00:00")));
     addMeal(home.db(), Cafeteria, 1, QStringLiteral("01.12.2011"), QStringLiteral("31.12.2011"), QStringLiteral("00:00"),
@@ -341,15 +411,20 @@ TEST(OnlineControl, FiftySimultaneousPassesTakeExactlyTheCreditsTheyWereApproved
     ASSERT_TRUE(QTest::qWaitFor([&] { return stored.size() == 50 && answered.size() == 50; }, 20000));
     control.stop();
 
+    // One person in one minute: one meal can be stored, so one credit is
+    // taken and every other pass is refused without touching the credit.
     int approved = 0;
     for (const QList<QVariant> &args : stored) {
         const auto d = args.at(0).value<PassDecision>();
         approved += d.status == PassStatus::ApprovedCredit ? 1 : 0;
-        EXPECT_TRUE(d.status == PassStatus::ApprovedCredit || d.status == PassStatus::NoCredit);
+        EXPECT_TRUE(d.status == PassStatus::ApprovedCredit || d.status == PassStatus::AlreadyPassed);
     }
-    EXPECT_EQ(approved, 30);
-    EXPECT_EQ(home.db().scalar(QStringLiteral("SELECT \"KalanKredi\" FROM \"Personel\"")).toInt(), 0);
-    EXPECT_EQ(home.db().scalar(QStringLiteral("SELECT count(*) FROM kok.\"ONL201112\" WHERE \"Durum\" = 0")).toInt(), 30);
+    const int meals = home.db().scalar(QStringLiteral("SELECT count(*) FROM \"YMK2011\" WHERE \"DURUM\" = 0")).toInt();
+    const int creditsTaken = 30 - home.db().scalar(QStringLiteral("SELECT \"KalanKredi\" FROM \"Personel\"")).toInt();
+    EXPECT_EQ(approved, 1);
+    EXPECT_EQ(meals, 1);
+    EXPECT_EQ(creditsTaken, 1);
+    EXPECT_EQ(home.db().scalar(QStringLiteral("SELECT count(*) FROM kok.\"ONL201112\" WHERE \"Durum\" = 0")).toInt(), 1);
     int sounds = 0;
     for (FakePassTerminal *t : terminals)
         sounds += int(t->m_display.sounds.size());

@@ -173,12 +173,12 @@ TEST_F(CafeteriaIntegrationTest, CreditLimitTimeCafeteriaAndUnknownCardOnTheTerm
     EXPECT_EQ(lines.last(), QStringLiteral("0000000040 %1 000 15.03.2024 12:55:42 00005 00").arg(worker, 10, 10, QLatin1Char('0')));
 }
 
-TEST_F(CafeteriaIntegrationTest, FiftySimultaneousPassesTakeExactlyTheApprovedCredits)
+TEST_F(CafeteriaIntegrationTest, FiftySimultaneousPassesTakeAsManyCreditsAsMealsStored)
 {
     const qint64 key = addPerson(home.db(), PersonSpec(27).withCredit(30));
     addEntitlement(home.db(), key, 1);
     startControl();
-    // Five seconds apart on the clock would not matter: all fall in one minute.
+    // All fall in one minute: one meal row can be kept, so one credit.
     for (int i = 0; i < 50; ++i)
         sim->command(QStringLiteral("punch %1 27").arg(sim->port(i % 2)));
     ASSERT_TRUE(QTest::qWaitFor([&] { return stored->size() == 50 && answered->size() == 50; }, 30000))
@@ -187,8 +187,11 @@ TEST_F(CafeteriaIntegrationTest, FiftySimultaneousPassesTakeExactlyTheApprovedCr
     int approved = 0;
     for (const QList<QVariant> &args : *stored)
         approved += args.at(0).value<PassDecision>().status == PassStatus::ApprovedCredit ? 1 : 0;
-    EXPECT_EQ(approved, 30);
-    EXPECT_EQ(home.db().scalar(QStringLiteral("SELECT \"KalanKredi\" FROM \"Personel\" WHERE \"NO\" = 27")).toInt(), 0);
+    const int meals = home.db().scalar(QStringLiteral("SELECT count(*) FROM \"YMK2024\" WHERE \"DURUM\" = 0")).toInt();
+    EXPECT_EQ(approved, 1);
+    EXPECT_EQ(meals, 1);
+    EXPECT_EQ(30 - home.db().scalar(QStringLiteral("SELECT \"KalanKredi\" FROM \"Personel\" WHERE \"NO\" = 27")).toInt(),
+              meals);
     const int sounds = int(sim->state(sim->port(0)).value(QStringLiteral("sounds")).toArray().size()
                            + sim->state(sim->port(1)).value(QStringLiteral("sounds")).toArray().size());
     EXPECT_EQ(sounds, 50);
@@ -227,4 +230,63 @@ TEST_F(CafeteriaIntegrationTest, TheCommandLinePrintsOneLinePerDecision)
     EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
     EXPECT_TRUE(out.endsWith(QStringLiteral("Durduruldu.\n"))) << out.toStdString();
     EXPECT_EQ(home.db().scalar(QStringLiteral("SELECT \"KalanKredi\" FROM \"Personel\"")).toInt(), 1);
+}
+
+TEST_F(CafeteriaIntegrationTest, ATerminalThatRestartsIsReconnectedAndAnswersAgain)
+{
+    const qint64 key = addPerson(home.db(), PersonSpec(25).withCredit(20).named(QStringLiteral("ALİ")));
+    addEntitlement(home.db(), key, 1);
+    startControl();
+    QSignalSpy lost(control.get(), &OnlineControl::deviceDisconnected);
+    const QString punch = QStringLiteral("punch %1 25");
+    const QString approved = QStringLiteral("ONAYLANDI.      ");
+
+    EXPECT_EQ(pass(0, punch, QStringLiteral("15.03.2024 12:01:00"))[0], approved);
+    EXPECT_EQ(pass(0, punch, QStringLiteral("15.03.2024 12:02:00"))[0], approved);
+    ASSERT_EQ(sim->command(QStringLiteral("power %1 off").arg(sim->port(0))), QStringLiteral("ok"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lost.size() == 1; }, 10000));
+    EXPECT_EQ(lost.first().at(0).toLongLong(), Cafeteria);
+    // The other reader of the cafeteria is not held up by the lost one.
+    EXPECT_EQ(pass(1, punch, QStringLiteral("15.03.2024 12:03:00"))[0], approved);
+
+    ASSERT_EQ(sim->command(QStringLiteral("power %1 on").arg(sim->port(0))), QStringLiteral("ok"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return connected->size() == devices.size() + 1; }, 20000));
+    EXPECT_EQ(connected->last().at(0).toLongLong(), Cafeteria);
+    for (const char *time : {"15.03.2024 12:04:00", "15.03.2024 12:05:00", "15.03.2024 12:06:00"})
+        EXPECT_EQ(pass(0, punch, QString::fromLatin1(time))[0], approved) << time;
+    control->stop();
+
+    EXPECT_EQ(home.db().scalar(QStringLiteral("SELECT count(*) FROM \"YMK2024\" WHERE \"DURUM\" = 0")).toInt(), 6);
+    EXPECT_EQ(home.db().scalar(QStringLiteral("SELECT \"KalanKredi\" FROM \"Personel\"")).toInt(), 14);
+    EXPECT_EQ(lost.size(), 1);
+}
+
+TEST_F(CafeteriaIntegrationTest, ADeviceSwitchedOnlineWhileRunningStartsAnswering)
+{
+    const qint64 key = addPerson(home.db(), PersonSpec(25).withCredit(5).named(QStringLiteral("ALİ")));
+    addEntitlement(home.db(), key, 1);
+    addEntitlement(home.db(), key, 2);
+    // Cafeteria 3 is on-line at the start; cafeteria 4 is in the device list but manual.
+    addDevice(home.db(), devices[0]);
+    DeviceRow other = devices[2];
+    other.yonetim = QStringLiteral("MANUEL");
+    addDevice(home.db(), other);
+    devices = loadDeviceRows(home.db(), DeviceSelection::Online);
+    ASSERT_EQ(devices.size(), 1);
+    startControl();
+    control->followDeviceTable(50);
+
+    home.db().exec(QStringLiteral("UPDATE kok.\"cihaz\" SET \"YONETIM\" = 'ONLINE' WHERE \"NO\" = ?"), {OtherCafeteria});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return connected->size() == 2; }, 20000));
+    EXPECT_EQ(connected->last().at(0).toLongLong(), OtherCafeteria);
+    EXPECT_EQ(pass(2, QStringLiteral("punch %1 25"), QStringLiteral("15.03.2024 12:01:00"))[0],
+              QStringLiteral("ONAYLANDI.      "));
+    EXPECT_EQ(lastDecision().status, PassStatus::ApprovedCredit);
+    EXPECT_EQ(lastDecision().event.device, OtherCafeteria);
+
+    // Switched back to manual: its session is closed, the other runs on.
+    home.db().exec(QStringLiteral("UPDATE kok.\"cihaz\" SET \"YONETIM\" = 'MANUEL' WHERE \"NO\" = ?"), {OtherCafeteria});
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return sim->state(sim->port(2)).value(QStringLiteral("sessions")).toInt(-1) == 0; }, 10000));
+    EXPECT_EQ(sim->state(sim->port(0)).value(QStringLiteral("sessions")).toInt(), 1);
 }

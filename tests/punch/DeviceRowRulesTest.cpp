@@ -1,9 +1,12 @@
 #include "PunchTestData.h"
 
+#include "punch/ConnectFailureText.h"
 #include "punch/DeviceRowRules.h"
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 TEST(DeviceRowRules, TheFirstRowOfAnEmptyTableStartsWithTheDefaults)
 {
@@ -89,4 +92,67 @@ TEST(DeviceRow, KindsAndSelectionsFollowTheModelAndUse)
     EXPECT_EQ(loadDeviceRows(db, DeviceSelection::Online).first().onlinePurpose(), 1);
     EXPECT_EQ(loadDeviceRows(db, DeviceSelection::Operations).first().checkListText(),
               QStringLiteral(" \" 127.0.0.1 \"   Kapı 1"));
+}
+
+TEST(DeviceRowRules, SettingsNoTerminalCanWorkWithAreRefusedInWords)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<void(DeviceRow &)> change;
+        QString refusal; // empty: accepted
+    };
+    auto serial = [](DeviceRow &r) { r.haberlesme = QStringLiteral("RS232"); };
+    const Case cases[] = {
+        {"as made", [](DeviceRow &) {}, {}},
+        {"port 0", [](DeviceRow &r) { r.port = 0; }, QStringLiteral("\"Port\" alanı 1 ile 65535 arasında olmalı (yazılan: 0).")},
+        {"port 65536", [](DeviceRow &r) { r.port = 65536; },
+         QStringLiteral("\"Port\" alanı 1 ile 65535 arasında olmalı (yazılan: 65536).")},
+        {"port 65535", [](DeviceRow &r) { r.port = 65535; }, {}},
+        {"no IP", [](DeviceRow &r) { r.ip = QStringLiteral("  "); }, QStringLiteral("\"IP\" alanı boş bırakılamaz.")},
+        {"IP with three parts", [](DeviceRow &r) { r.ip = QStringLiteral("192.168.1"); },
+         QStringLiteral("\"IP\" alanındaki \"192.168.1\" geçerli bir IP adresi değil; dört sayı noktayla yazılır, "
+                        "örneğin 192.168.1.20.")},
+        {"IP part over 255", [](DeviceRow &r) { r.ip = QStringLiteral("192.168.1.256"); },
+         QStringLiteral("\"IP\" alanındaki \"192.168.1.256\" geçerli bir IP adresi değil; dört sayı noktayla "
+                        "yazılır, örneğin 192.168.1.20.")},
+        {"IP with letters", [](DeviceRow &r) { r.ip = QStringLiteral("10.0.a.1"); },
+         QStringLiteral("\"IP\" alanındaki \"10.0.a.1\" geçerli bir IP adresi değil; dört sayı noktayla yazılır, "
+                        "örneğin 192.168.1.20.")},
+        {"no kind", [](DeviceRow &r) { r.model.clear(); }, QStringLiteral("\"MODEL\" alanı boş bırakılamaz.")},
+        {"unknown kind", [](DeviceRow &r) { r.model = QStringLiteral("Başka"); },
+         QStringLiteral("\"MODEL\" alanı Standart, FaceID veya Visio olmalı.")},
+        {"no role", [](DeviceRow &r) { r.tur.clear(); }, QStringLiteral("\"Tür\" alanı boş bırakılamaz.")},
+        {"unknown role", [](DeviceRow &r) { r.tur = QStringLiteral("KAPI"); },
+         QStringLiteral("\"Tür\" alanı VESK veya YEMEKHANE olmalı.")},
+        {"no line", [](DeviceRow &r) { r.haberlesme.clear(); }, QStringLiteral("\"Haberleşme Türü\" alanı boş bırakılamaz.")},
+        {"serial, port ignored", [&](DeviceRow &r) { serial(r); r.port = 0; r.ip.clear(); }, {}},
+        {"serial COM 8", [&](DeviceRow &r) { serial(r); r.com = QStringLiteral("COM 8"); },
+         QStringLiteral("\"Seri Port\" alanı COM 1 ile COM 7 arasından seçilmeli (yazılan: \"COM 8\").")},
+        {"serial 4800 baud", [&](DeviceRow &r) { serial(r); r.baudRate = 4800; },
+         QStringLiteral("\"Seri Hız\" alanı 9600, 19200, 38400, 57600 veya 115200 olmalı (yazılan: 4800).")},
+        {"Visio on a serial line still needs its address", [&](DeviceRow &r) { serial(r); r.model = QStringLiteral("Visio"); r.ip.clear(); },
+         QStringLiteral("\"IP\" alanı boş bırakılamaz.")},
+    };
+    for (const Case &c : cases) {
+        DeviceRow row = PunchTestData::device(3, QStringLiteral("Standart"), QStringLiteral("YEMEKHANE"));
+        c.change(row);
+        EXPECT_EQ(DeviceRowRules::refusal(row), c.refusal) << c.what;
+    }
+}
+
+TEST(ConnectFailureText, NamesTheAddressAndTheReason)
+{
+    DeviceRow network = PunchTestData::device(3);
+    network.ip = QStringLiteral("192.168.1.20");
+    DeviceRow serial = network;
+    serial.haberlesme = QStringLiteral("RS232");
+    serial.com = QStringLiteral("COM 2");
+    serial.baudRate = 9600;
+    EXPECT_EQ(connectFailureText(network, -7), QStringLiteral("Cihaza bağlanılamadı (192.168.1.20:4370): zaman aşımı"));
+    EXPECT_EQ(connectFailureText(network, -8),
+              QStringLiteral("Cihaza bağlanılamadı (192.168.1.20:4370): iletişim şifresi (comm key) yanlış"));
+    EXPECT_EQ(connectFailureText(serial, -101),
+              QStringLiteral("Cihaza bağlanılamadı (COM 2,9600): seri hat (RS232) bu sürücüyle desteklenmiyor"));
+    EXPECT_EQ(connectFailureText(network, 3), QStringLiteral("Cihaza bağlanılamadı (192.168.1.20:4370): hata kodu 3"));
 }

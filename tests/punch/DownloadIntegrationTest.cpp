@@ -210,4 +210,5 @@ TEST_F(DownloadIntegrationTest, TheCommandLineDownloadsTheTickedDevices)
                                      QStringLiteral("--device"), QStringLiteral("2")});
     EXPECT_EQ(failed.exitCode, 1);
     EXPECT_TRUE(failed.out.contains(QStringLiteral("       Hata ("))) << failed.out.toStdString();
+    EXPECT_TRUE(failed.out.contains(QStringLiteral("Cihaza bağlanılamadı ("))) << failed.out.toStdString();
 }

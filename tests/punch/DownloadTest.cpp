@@ -251,7 +251,8 @@ TEST_F(DownloadTest, AnUnreadableLogIsNeverErasedAndTheNextDeviceFollows)
     EXPECT_EQ(s.devicesFailed, 3);
     const QStringList lines = log.lines();
     EXPECT_TRUE(lines.contains(QStringLiteral("      Hata(-7)")));
-    EXPECT_TRUE(lines.contains(QStringLiteral("       Hata (-6)")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("       Hata (-6) Cihaza bağlanılamadı (127.0.0.1:4370): cihaza ulaşılamıyor "
+                                              "(kapalı, ağda değil veya port yanlış)")));
     EXPECT_TRUE(lines.contains(QStringLiteral("      Kayıt Yok...")));
     EXPECT_TRUE(lines.contains(QStringLiteral("TOPLAM: 0 Kayıt. Aktarım tamamlanamadı!!!")));
 }

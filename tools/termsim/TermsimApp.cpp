@@ -53,7 +53,8 @@ QString json(const QJsonObject &object)
 const char *const kHelp =
     "commands: list | state PORT | punch PORT ENROLMENT [VERIFY [INOUT [YYYY-MM-DD HH:MM:SS]]] | "
     "verify PORT ENROLMENT|-1 | card PORT NUMBER | finger PORT | enroll-result PORT CODE | "
-    "format PORT tft|bw|bw8 | silent PORT on|off | drop PORT COUNT | inject PORT HEX | forget PORT | quit";
+    "format PORT tft|bw|bw8 | silent PORT on|off | power PORT off|on | drop PORT COUNT | inject PORT HEX | forget PORT | "
+    "quit";
 
 } // namespace
 
@@ -153,8 +154,12 @@ QString TermsimApp::terminalCommand(Terminal &terminal, const QStringList &w)
     const QString &verb = w[0];
     SimTerminal &state = *t->state;
 
-    if (verb == QStringLiteral("state"))
-        return json(state.state());
+    if (verb == QStringLiteral("state")) {
+        QJsonObject o = state.state();
+        if (t->zk)
+            o.insert(QStringLiteral("sessions"), int(t->zk->device().peers().size()));
+        return json(o);
+    }
     if (verb == QStringLiteral("forget")) {
         state.forgetRecordings();
         return ok();
@@ -220,6 +225,14 @@ QString TermsimApp::terminalCommand(Terminal &terminal, const QStringList &w)
             return error(QStringLiteral("format is tft, bw or bw8"));
         zk.setFormat(*format);
         return ok();
+    }
+    if (verb == QStringLiteral("power") && w.size() == 3 && (w[2] == QStringLiteral("off") || w[2] == QStringLiteral("on"))) {
+        if (w[2] == QStringLiteral("off")) {
+            t->zk->powerOff();
+            return ok();
+        }
+        const QString e = t->zk->powerOn();
+        return e.isEmpty() ? ok() : error(e);
     }
     if (verb == QStringLiteral("drop") && w.size() == 3) {
         zk.dropReplies(w[2].toInt());

@@ -34,6 +34,8 @@ QString ZkSimServer::listen(const QHostAddress &address, quint16 port)
         const quint16 chosen = m_tcp->serverPort();
         if (m_udp->bind(address, chosen)) {
             m_port = chosen;
+            m_address = address;
+            m_poweredOn = true;
             return {};
         }
         m_tcp->close();
@@ -66,6 +68,30 @@ void ZkSimServer::inject(const QByteArray &bytes)
             m_udp->writeDatagram(bytes, QHostAddress(peer.mid(4, colon - 4)), quint16(peer.mid(colon + 1).toUInt()));
         }
     }
+}
+
+void ZkSimServer::powerOff()
+{
+    for (const QString &peer : m_device.peers())
+        m_device.forget(peer);
+    const QList<QTcpSocket *> sockets = m_sockets.values();
+    m_sockets.clear();
+    m_readers.clear();
+    for (QTcpSocket *socket : sockets) {
+        socket->disconnect(this);
+        socket->abort();
+        socket->deleteLater();
+    }
+    m_tcp->close();
+    m_udp->close();
+    m_poweredOn = false;
+}
+
+QString ZkSimServer::powerOn()
+{
+    if (m_poweredOn)
+        return {};
+    return listen(m_address, m_port);
 }
 
 void ZkSimServer::readDatagrams()

@@ -30,6 +30,12 @@ public:
     // Raw bytes to every peer with a session (robustness tests).
     void inject(const QByteArray &bytes);
 
+    // A power cut: every session and socket is gone, nothing listens.
+    void powerOff();
+    // Listens again on the same port, with no sessions. Empty on success.
+    QString powerOn();
+    bool isPoweredOn() const { return m_poweredOn; }
+
 private:
     void send(const QString &peer, const ZkPacket &packet, bool tcp);
     void readDatagrams();
@@ -40,6 +46,8 @@ private:
     QUdpSocket *m_udp;
     QTcpServer *m_tcp;
     quint16 m_port = 0;
+    QHostAddress m_address;
+    bool m_poweredOn = false;
     int m_nextConnection = 0;
     QHash<QString, QTcpSocket *> m_sockets;
     QHash<QTcpSocket *, ZkTcpFrameReader> m_readers;

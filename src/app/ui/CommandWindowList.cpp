@@ -17,6 +17,7 @@
 #include "punch/ui/TFrmOgret.h"
 #include "punch/ui/TFrmOgretFace.h"
 #include "punch/ui/TFrmTermPersonel.h"
+#include "punch/ui/TFrmYemekhane.h"
 #include "reports/ui/ReportWindows.h"
 #include "settings/ProgramSettings.h"
 #include "timesheet/ui/TFrPuantaj.h"
@@ -132,6 +133,9 @@ CommandWindows CommandWindows::standard()
         auto *window = new TFrmCihaz(main.database(), main.prompter());
         main.bindRecordSource(window, window->recordSource());
         return window;
+    });
+    windows.add(CommandId::Yemekhane, InstanceRule::Single, [](TFrmAna &main, const CommandNode &) {
+        return new TFrmYemekhane(main.database(), main.settings().tableNames, main.prompter(), main.clock());
     });
     windows.add(CommandId::TerminalPersonel, InstanceRule::Single, [](TFrmAna &main, const CommandNode &) {
         auto *window =

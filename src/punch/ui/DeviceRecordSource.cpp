@@ -1,5 +1,6 @@
 #include "punch/ui/DeviceRecordSource.h"
 
+#include "common/VeskError.h"
 #include "punch/DeviceRowRules.h"
 
 #include <QSqlTableModel>
@@ -44,4 +45,9 @@ void DeviceRecordSource::beforePost(int row)
     DeviceRowRules::beforeSave(device);
     if (device.port != typed)
         set(row, QStringLiteral("PORT"), device.port);
+    // A row without its number is refused by the required-field check that follows.
+    if (model()->data(model()->index(row, model()->fieldIndex(QStringLiteral("NO")))).isNull())
+        return;
+    if (const QString why = DeviceRowRules::refusal(device); !why.isEmpty())
+        throw VeskError(why);
 }

@@ -2,6 +2,7 @@
 
 #include "common/ui/GridColumns.h"
 #include "common/ui/PickListDelegate.h"
+#include "punch/DeviceRowRules.h"
 #include "punch/ui/DeviceRecordSource.h"
 #include "store/Database.h"
 
@@ -51,14 +52,13 @@ TFrmCihaz::TFrmCihaz(Database &db, Prompter &prompter, QWidget *parent)
         {"TUR", {QStringLiteral("VESK"), QStringLiteral("YEMEKHANE")}},
         {"YON", {QStringLiteral("ÇIKIŞ"), QStringLiteral("GİRİŞ")}},
         {"HABERLESME", {QStringLiteral("Ethernet"), QStringLiteral("RS232")}},
-        {"COM", {QStringLiteral("COM 1"), QStringLiteral("COM 2"), QStringLiteral("COM 3"), QStringLiteral("COM 4"),
-                 QStringLiteral("COM 5"), QStringLiteral("COM 6"), QStringLiteral("COM 7")}},
+        {"COM", DeviceRowRules::serialPorts()},
     };
     for (const auto &[field, texts] : picks)
         m_grid->setItemDelegateForColumn(m_model->fieldIndex(QString::fromLatin1(field)),
                                          PickListDelegate::fixed(texts, m_grid));
     QList<PickListDelegate::Item> rates;
-    for (int rate : {9600, 19200, 38400, 57600, 115200})
+    for (int rate : DeviceRowRules::baudRates())
         rates.append({QString::number(rate), rate});
     m_grid->setItemDelegateForColumn(m_model->fieldIndex(QStringLiteral("BAUDRATE")),
                                      new PickListDelegate(rates, m_grid));

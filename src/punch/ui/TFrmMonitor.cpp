@@ -1,5 +1,6 @@
 #include "punch/ui/TFrmMonitor.h"
 
+#include "common/Clock.h"
 #include "common/Prompter.h"
 #include "common/TurkishLocale.h"
 #include "common/VeskError.h"
@@ -15,7 +16,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QTableView>
+#include <QVBoxLayout>
 
 TFrmMonitor::TFrmMonitor(const ProgramSettings &settings, Prompter &prompter, const Clock &clock,
                          QList<DeviceRow> devices, PassTerminalFactory factory, QWidget *parent)
@@ -49,9 +52,19 @@ TFrmMonitor::TFrmMonitor(const ProgramSettings &settings, Prompter &prompter, co
     m_photo->setFrameShape(QFrame::StyledPanel);
     m_photo->setAlignment(Qt::AlignCenter);
 
+    m_log = new QPlainTextEdit(this);
+    m_log->setObjectName(QStringLiteral("ConnectionLog"));
+    m_log->setReadOnly(true);
+    m_log->setMaximumBlockCount(500);
+    m_log->setFixedHeight(m_log->fontMetrics().height() * 3 + 10);
+
+    auto *left = new QVBoxLayout;
+    left->setContentsMargins(0, 0, 0, 0);
+    left->addWidget(m_grid, 1);
+    left->addWidget(m_log);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
-    layout->addWidget(m_grid, 1);
+    layout->addLayout(left, 1);
     layout->addWidget(m_photo, 0, Qt::AlignTop);
 
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TFrmMonitor::showPhoto);
@@ -114,8 +127,14 @@ void TFrmMonitor::firstShow()
         m_control = std::make_unique<OnlineControl>(m_settings.folder, m_settings.dataFile(), m_settings.rootFile(),
                                                     m_settings.tableNames, m_clock, m_factory);
         connect(m_control.get(), &OnlineControl::deviceConnected, this, &TFrmMonitor::deviceConnected);
+        connect(m_control.get(), &OnlineControl::deviceDisconnected, this, &TFrmMonitor::deviceDisconnected);
+        connect(m_control.get(), &OnlineControl::deviceUnreachable, this, [this](qint64 device) {
+            addLogLine(QStringLiteral("Cihaz %1: bağlanılamadı, yeniden denenecek").arg(device));
+        });
+        connect(m_control.get(), &OnlineControl::failed, this, &TFrmMonitor::addLogLine);
         connect(m_control.get(), &OnlineControl::passStored, this, &TFrmMonitor::refresh);
         m_control->start(m_devices);
+        m_control->followDeviceTable(DeviceTableIntervalMs);
     } catch (const VeskError &e) {
         m_control.reset();
         m_prompter.error(TurkishLocale::applicationTitle(), e.message());
@@ -142,7 +161,49 @@ void TFrmMonitor::refresh()
 
 void TFrmMonitor::deviceConnected(qint64 device)
 {
-    setWindowTitle(windowTitle() + QStringLiteral(" OK ") + QString::number(device));
+    for (CaptionEntry &e : m_caption) {
+        if (e.device == device && !e.up) {
+            e.up = true;
+            addLogLine(QStringLiteral("Cihaz %1: bağlantı yeniden kuruldu").arg(device));
+            updateCaption();
+            return;
+        }
+    }
+    m_caption.append({device, true, {}});
+    updateCaption();
+}
+
+void TFrmMonitor::deviceDisconnected(qint64 device)
+{
+    for (CaptionEntry &e : m_caption) {
+        if (e.device == device && e.up) {
+            e.up = false;
+            e.downSince = TurkishLocale::formatLongTime(m_clock.now());
+            break;
+        }
+    }
+    addLogLine(QStringLiteral("Cihaz %1: Bağlantı koptu, yeniden deneniyor").arg(device));
+    updateCaption();
+}
+
+void TFrmMonitor::updateCaption()
+{
+    QString caption = baseCaption();
+    QStringList down;
+    for (const CaptionEntry &e : m_caption) {
+        if (e.up)
+            caption += QStringLiteral(" OK ") + QString::number(e.device);
+        else
+            down.append(QStringLiteral("%1 (%2)").arg(e.device).arg(e.downSince));
+    }
+    if (!down.isEmpty())
+        caption += QStringLiteral(" — Bağlantı koptu: ") + down.join(QStringLiteral(", "));
+    setWindowTitle(caption);
+}
+
+void TFrmMonitor::addLogLine(const QString &text)
+{
+    m_log->appendPlainText(TurkishLocale::formatLongTime(m_clock.now()) + QStringLiteral("  ") + text);
 }
 
 void TFrmMonitor::showPhoto()

@@ -14,6 +14,7 @@ class MonitorLogReader;
 class OnlineControl;
 class Prompter;
 class QLabel;
+class QPlainTextEdit;
 class QTableView;
 struct PassDecision;
 struct ProgramSettings;
@@ -48,6 +49,10 @@ public:
     QTableView *grid() const { return m_grid; }
     QLabel *photo() const { return m_photo; }
     MonitorLogModel *model() const { return m_model; }
+    // Connections lost and back, unreachable terminals, failures; newest last.
+    QPlainTextEdit *connectionLog() const { return m_log; }
+    // How often the device list is read for terminals switched on-line or off.
+    static constexpr int DeviceTableIntervalMs = 5000;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -57,6 +62,9 @@ private:
     void firstShow();
     void refresh();
     void deviceConnected(qint64 device);
+    void deviceDisconnected(qint64 device);
+    void addLogLine(const QString &text);
+    void updateCaption();
     void showPhoto();
 
     const ProgramSettings &m_settings;
@@ -70,5 +78,14 @@ private:
     MonitorLogModel *m_model = nullptr;
     QTableView *m_grid = nullptr;
     QLabel *m_photo = nullptr;
+    QPlainTextEdit *m_log = nullptr;
     bool m_shown = false;
+    // The caption's entries in the order the terminals first connected.
+    struct CaptionEntry
+    {
+        qint64 device = 0;
+        bool up = true;
+        QString downSince; // hh:nn:ss
+    };
+    QList<CaptionEntry> m_caption;
 };

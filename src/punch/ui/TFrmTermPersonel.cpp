@@ -7,9 +7,11 @@
 #include "common/ui/SqlModelRows.h"
 #include "punch/PassTerminalSession.h"
 #include "punch/TerminalPassStore.h"
+#include "punch/ui/CardNumberDelegate.h"
 #include "punch/ui/FlagColumnDelegate.h"
 #include "punch/ui/PersonPassRecordSource.h"
 #include "store/Database.h"
+#include "store/QuotedTableModel.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -167,6 +169,7 @@ void TFrmTermPersonel::buildGrids()
     for (int n = 1; n <= 10; ++n)
         columns.append({fingerField(n), QStringLiteral("%1.Parmakizi").arg(n)});
     GridColumns::show(m_grid, m_model, columns);
+    m_grid->setItemDelegateForColumn(m_model->fieldIndex(QStringLiteral("ID")), new CardNumberDelegate(m_grid));
     auto *flags = new FlagColumnDelegate(m_grid);
     m_grid->setItemDelegateForColumn(m_model->fieldIndex(QStringLiteral("FaceVar")), flags);
     for (int n = 1; n <= 10; ++n)
@@ -182,7 +185,8 @@ void TFrmTermPersonel::buildGrids()
 
     m_leaveGrid = new QTableView(m_tabs);
     m_leaveGrid->setObjectName(QStringLiteral("IzinGrid"));
-    m_leaveModel = new QSqlTableModel(this, m_db.connection());
+    // The leave types have fields named with dots and brackets ("H.H.T", "[HHT]").
+    m_leaveModel = new QuotedTableModel(this, m_db.connection());
     m_leaveModel->setTable(QStringLiteral("Izin"));
     m_leaveModel->setEditStrategy(QSqlTableModel::OnManualSubmit);
     m_leaveModel->setSort(m_leaveModel->fieldIndex(QStringLiteral("CihazKartNo")), Qt::AscendingOrder);
@@ -195,6 +199,9 @@ void TFrmTermPersonel::buildGrids()
                        {QStringLiteral("Ad"), QStringLiteral("Ad")},
                        {QStringLiteral("IDD"), QStringLiteral("IDD")},
                        {QStringLiteral("KISAAD"), QStringLiteral("KISAAD")}});
+    for (const QString &field : {QStringLiteral("CihazKartNo"), QStringLiteral("IDD")})
+        m_leaveGrid->setItemDelegateForColumn(m_leaveModel->fieldIndex(field), new CardNumberDelegate(m_leaveGrid));
+    m_leaveGrid->resizeColumnsToContents();
     m_leaveGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_leaveGrid, &QTableView::customContextMenuRequested, this,
             [this](const QPoint &pos) { showMenuFor(m_leaveGrid, pos); });
@@ -215,8 +222,13 @@ void TFrmTermPersonel::buildMenus()
         m_actions.insert(name, action);
         return action;
     };
-    add(QStringLiteral("KartTanit"), QStringLiteral("Kart Tanıt"), QKeySequence(Qt::CTRL | Qt::Key_F2),
-        [this] { captureCard(); });
+    // On the leave-card tab the same command teaches the current leave type's card.
+    add(QStringLiteral("KartTanit"), QStringLiteral("Kart Tanıt"), QKeySequence(Qt::CTRL | Qt::Key_F2), [this] {
+        if (m_tabs->currentWidget() == m_leaveGrid)
+            captureLeaveCard();
+        else
+            captureCard();
+    });
     add(QStringLiteral("CokluKartTanit"), QStringLiteral("Çoklu Kart Tanıt"), QKeySequence(), [this] { captureCards(); });
     m_menu->addSeparator();
     for (int n = 1; n <= 10; ++n)

@@ -62,6 +62,8 @@ public:
     PersonPassRecordSource *recordSource() const { return m_source; }
     QTableView *grid() const { return m_grid; }
     QTableView *leaveGrid() const { return m_leaveGrid; }
+    QSqlTableModel *leaveModel() const { return m_leaveModel; }
+    QTabWidget *tabs() const { return m_tabs; }
     QComboBox *deviceBox() const { return m_devices; }
     QLabel *statusLabel() const { return m_status; }
     QAction *action(const QString &objectName) const;

@@ -88,6 +88,7 @@ private Q_SLOTS:
         QCOMPARE(f.rows(), 0);
 
         f.set(QStringLiteral("NO"), 1);
+        f.set(QStringLiteral("TUR"), QStringLiteral("VESK"));
         f.press(B::Post);
         QVERIFY(!f.window->recordSource()->isEditing());
         QCOMPARE(f.rows(), 1);
@@ -95,10 +96,47 @@ private Q_SLOTS:
         f.prompter.clear();
         f.press(B::Insert);
         f.set(QStringLiteral("NO"), 1);
+        f.set(QStringLiteral("TUR"), QStringLiteral("VESK"));
         f.press(B::Post);
         QCOMPARE(f.prompter.texts(), QStringList{QStringLiteral("\"No\" alanında 1 değeri başka bir kayıtta var.")});
         QVERIFY(f.window->recordSource()->isInserting());
         QCOMPARE(f.rows(), 1);
+    }
+
+    void settingsNoTerminalCanWorkWithAreRefusedAndTheRowStaysInEdit()
+    {
+        struct Case
+        {
+            const char *field;
+            QVariant value;
+            QString message;
+        };
+        const Case cases[] = {
+            {"PORT", 70000, QStringLiteral("\"Port\" alanı 1 ile 65535 arasında olmalı (yazılan: 70000).")},
+            {"IP", QStringLiteral("192.168.1.300"),
+             QStringLiteral("\"IP\" alanındaki \"192.168.1.300\" geçerli bir IP adresi değil; dört sayı noktayla "
+                            "yazılır, örneğin 192.168.1.20.")},
+            {"TUR", QVariant(), QStringLiteral("\"Tür\" alanı boş bırakılamaz.")},
+        };
+        for (const Case &c : cases) {
+            Fixture f;
+            f.open();
+            f.press(B::Insert);
+            f.set(QStringLiteral("NO"), 7);
+            f.set(QStringLiteral("TUR"), QStringLiteral("YEMEKHANE"));
+            f.set(QString::fromLatin1(c.field), c.value);
+            f.press(B::Post);
+            QCOMPARE(f.prompter.texts(), QStringList{c.message});
+            QVERIFY2(f.window->recordSource()->isInserting(), c.field);
+            QCOMPARE(f.rows(), 0);
+            // Put right, the same row is saved.
+            f.set(QStringLiteral("PORT"), 4370);
+            f.set(QStringLiteral("IP"), QStringLiteral("192.168.1.20"));
+            f.set(QStringLiteral("TUR"), QStringLiteral("YEMEKHANE"));
+            f.press(B::Post);
+            QVERIFY2(!f.window->recordSource()->isEditing(), c.field);
+            QCOMPARE(f.rows(), 1);
+        }
     }
 
     void aNewRowCopiesASerialDeviceAndTheModelSetsThePort()
@@ -112,6 +150,7 @@ private Q_SLOTS:
         QCOMPARE(f.value(QStringLiteral("COM")).toString(), QStringLiteral("COM 3"));
         QCOMPARE(f.value(QStringLiteral("BAUDRATE")).toInt(), 9600);
         f.set(QStringLiteral("NO"), 4);
+        f.set(QStringLiteral("TUR"), QStringLiteral("VESK"));
         f.set(QStringLiteral("MODEL"), QStringLiteral("Visio"));
         f.set(QStringLiteral("PORT"), 1234);
         f.press(B::Post);

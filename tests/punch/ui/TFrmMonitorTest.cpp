@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -219,6 +220,46 @@ private Q_SLOTS:
         monitor->show();
         QTRY_COMPARE_WITH_TIMEOUT(monitor->windowTitle().count(QStringLiteral(" OK ")), 21, 30000);
         QVERIFY(monitor->windowTitle().contains(QStringLiteral(" OK 120")));
+        QVERIFY(prompter.records().isEmpty());
+    }
+
+    void aLostTerminalShowsInTheCaptionAndTheLogUntilItIsBack()
+    {
+        TermsimProcess sim({QStringLiteral("--zk"), QStringLiteral("0"), QStringLiteral("--zk"), QStringLiteral("0")});
+        QVERIFY2(sim.isReady(), qPrintable(sim.errorText()));
+        TempHome home;
+        home.clock().set(at(QStringLiteral("15.03.2024 12:00:00")));
+        addOnlineDevice(home, 3, QStringLiteral("YEMEKHANE"), QStringLiteral("YEMEKHANE"), sim.host(0), sim.port(0));
+        addOnlineDevice(home, 5, QStringLiteral("VESK"), QStringLiteral("VESK"), sim.host(1), sim.port(1));
+        addPerson(home, 40, QStringLiteral("Ayşe"), QStringLiteral("Işık"), 0, 0);
+        ScriptedPrompter prompter;
+        std::unique_ptr<TFrmMonitor> monitor(TFrmMonitor::createIfOnline(home.db(), home.settings(), prompter, home.clock()));
+        QVERIFY(monitor);
+        monitor->resize(1100, 260);
+        monitor->show();
+        QTRY_VERIFY_WITH_TIMEOUT(monitor->windowTitle().count(QStringLiteral(" OK ")) == 2, 20000);
+
+        home.clock().set(at(QStringLiteral("15.03.2024 12:07:31")));
+        QCOMPARE(sim.command(QStringLiteral("power %1 off").arg(sim.port(1))), QStringLiteral("ok"));
+        QTRY_VERIFY_WITH_TIMEOUT(monitor->windowTitle().contains(QStringLiteral("Bağlantı koptu")), 10000);
+        QCOMPARE(monitor->windowTitle(), QStringLiteral("Geçiş Monitorü OK 3 — Bağlantı koptu: 5 (12:07:31)"));
+        QVERIFY(monitor->connectionLog()->toPlainText().contains(
+            QStringLiteral("12:07:31  Cihaz 5: Bağlantı koptu, yeniden deneniyor")));
+        if (qEnvironmentVariableIsSet("VESK_SHOT_DIR"))
+            monitor->grab().save(qEnvironmentVariable("VESK_SHOT_DIR") + QStringLiteral("/monitor-lost.png"));
+
+        home.clock().set(at(QStringLiteral("15.03.2024 12:08:02")));
+        QCOMPARE(sim.command(QStringLiteral("power %1 on").arg(sim.port(1))), QStringLiteral("ok"));
+        // The caption keeps the order in which the terminals first connected.
+        QTRY_VERIFY_WITH_TIMEOUT(monitor->windowTitle() == QStringLiteral("Geçiş Monitorü OK 3 OK 5")
+                                     || monitor->windowTitle() == QStringLiteral("Geçiş Monitorü OK 5 OK 3"),
+                                 20000);
+        QVERIFY(monitor->connectionLog()->toPlainText().contains(
+            QStringLiteral("12:08:02  Cihaz 5: bağlantı yeniden kuruldu")));
+        // Passes of the returned terminal are decided and listed again.
+        QCOMPARE(sim.command(QStringLiteral("punch %1 40").arg(sim.port(1))), QStringLiteral("ok"));
+        QTRY_COMPARE_WITH_TIMEOUT(monitor->model()->rowCount(), 1, 10000);
+        QCOMPARE(cell(monitor->model(), 0, MonitorLogModel::Personel), QStringLiteral("Ayşe Işık"));
         QVERIFY(prompter.records().isEmpty());
     }
 

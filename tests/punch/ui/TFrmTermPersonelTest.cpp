@@ -12,8 +12,11 @@
 #include <QJsonObject>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
 #include <QSignalSpy>
 #include <QSqlTableModel>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -279,6 +282,85 @@ private Q_SLOTS:
         QTest::qWait(100);
         QDir().mkpath(dir);
         QVERIFY(f.window->grab().save(dir + QStringLiteral("/gecis-tanimlari.png")));
+    }
+
+    void cardNumbersShowAndEditAsWholeNumbers()
+    {
+        Fixture f;
+        f.home.db().exec(QStringLiteral("UPDATE \"Personel\" SET \"ID\" = 7000001 WHERE \"NO\" = 25"));
+        f.home.db().exec(QStringLiteral("UPDATE \"Personel\" SET \"ID\" = 4294967295 WHERE \"NO\" = 26"));
+        f.window->recordSource()->refresh();
+        QTableView *grid = f.window->grid();
+        auto *model = grid->model();
+        const int column = f.window->recordSource()->model()->fieldIndex(QStringLiteral("ID"));
+        auto shown = [&](int row) {
+            auto *delegate = qobject_cast<QStyledItemDelegate *>(grid->itemDelegateForIndex(model->index(row, column)));
+            return delegate->displayText(model->index(row, column).data(), QLocale(QLocale::Turkish));
+        };
+        QCOMPARE(shown(0), QStringLiteral("7000001"));
+        QCOMPARE(shown(1), QStringLiteral("4294967295"));
+
+        // Typed into the grid's editor: stored as the same whole number.
+        f.window->show();
+        f.goTo(1);
+        grid->setCurrentIndex(model->index(1, column));
+        f.window->recordSource()->edit();
+        grid->edit(model->index(1, column));
+        auto *editor = grid->findChild<QLineEdit *>(QStringLiteral("CardNumberEdit"));
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), QStringLiteral("4294967295"));
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("7000002x"));
+        QCOMPARE(editor->text(), QStringLiteral("7000002")); // letters are not taken
+        grid->itemDelegateForIndex(model->index(1, column))->setModelData(editor, model, model->index(1, column));
+        f.window->recordSource()->post();
+        QCOMPARE(f.card(26).toDouble(), 7000002.0);
+        QCOMPARE(shown(1), QStringLiteral("7000002"));
+        if (qEnvironmentVariableIsSet("VESK_SHOT_DIR"))
+            f.window->grab().save(qEnvironmentVariable("VESK_SHOT_DIR") + QStringLiteral("/gecis-kart-no.png"));
+    }
+
+    void theLeaveCardTabListsTheLeaveTypesAndTeachesTheirCards()
+    {
+        Fixture f;
+        Database &db = f.home.db();
+        db.exec(QStringLiteral("INSERT INTO \"Izin\" (\"No\", \"Ad\", \"H.H.T\", \"[HHT]\", \"CihazKartNo\", \"IDD\", "
+                               "\"KISAAD\") VALUES (1, 'Yıllık İzin', 1, 0, 65001, 9000001, 'YILLIK'), "
+                               "(2, 'Mazeret', 0, 1, 65002, NULL, 'MAZERET')"));
+        f.window.reset();
+        f.window = std::make_unique<TFrmTermPersonel>(db, f.home.settings().tableNames, f.prompter, f.home.clock());
+        QTableView *leave = f.window->leaveGrid();
+        QAbstractItemModel *model = leave->model();
+        QCOMPARE(model->rowCount(), 2);
+        auto shown = [&](int row, const QString &field) {
+            const int column = f.window->leaveModel()->fieldIndex(field);
+            const QModelIndex index = model->index(row, column);
+            auto *delegate = qobject_cast<QStyledItemDelegate *>(leave->itemDelegateForIndex(index));
+            return delegate->displayText(index.data(), QLocale(QLocale::Turkish));
+        };
+        QCOMPARE(shown(0, QStringLiteral("Ad")), QStringLiteral("Yıllık İzin"));
+        QCOMPARE(shown(0, QStringLiteral("IDD")), QStringLiteral("9000001"));
+        QCOMPARE(shown(0, QStringLiteral("CihazKartNo")), QStringLiteral("65001"));
+        QCOMPARE(shown(1, QStringLiteral("Ad")), QStringLiteral("Mazeret"));
+        QCOMPARE(shown(1, QStringLiteral("IDD")), QString());
+
+        QVERIFY(f.sim.isReady());
+        QVERIFY(f.connect());
+        f.window->show();
+        f.window->tabs()->setCurrentWidget(leave);
+        leave->setCurrentIndex(model->index(1, f.window->leaveModel()->fieldIndex(QStringLiteral("IDD"))));
+        f.window->action(QStringLiteral("KartTanit"))->trigger();
+        QVERIFY(f.window->isWaiting());
+        QCOMPARE(f.window->statusLabel()->text(), QStringLiteral("Mazeret izin için bir kart okutunuz. (ESC) iptal"));
+        f.sim.command(QStringLiteral("card %1 9000002").arg(f.sim.port()));
+        QTRY_COMPARE_WITH_TIMEOUT(f.window->statusLabel()->text(), QStringLiteral("İzin Kartı Kart kaydedildi..."), 10000);
+        QCOMPARE(db.scalar(QStringLiteral("SELECT \"IDD\" FROM \"Izin\" WHERE \"No\" = 2")).toDouble(), 9000002.0);
+        QCOMPARE(shown(1, QStringLiteral("IDD")), QStringLiteral("9000002"));
+        // The other leave type's flags are untouched by the write.
+        QCOMPARE(db.scalar(QStringLiteral("SELECT \"[HHT]\" FROM \"Izin\" WHERE \"No\" = 2")).toInt(), 1);
+        QVERIFY(f.prompter.records().isEmpty());
+        if (qEnvironmentVariableIsSet("VESK_SHOT_DIR"))
+            f.window->grab().save(qEnvironmentVariable("VESK_SHOT_DIR") + QStringLiteral("/izinli-gecis-kartlari.png"));
     }
 
     void aRowWithoutNoIsRefused()
