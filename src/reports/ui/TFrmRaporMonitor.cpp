@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTimeEdit>
 #include <QVBoxLayout>
@@ -44,6 +45,8 @@ TFrmRaporMonitor::TFrmRaporMonitor(Database &db, ProgramSettings &settings, Prom
     setObjectName(QStringLiteral("TFrmRaporMonitor"));
     setWindowTitle(QStringLiteral("Rapor Hazırlama"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // Keeps the keyboard when every control is disabled during preparation.
+    setFocusPolicy(Qt::StrongFocus);
     build();
     connect(m_job, &ReportJob::finished, this, &TFrmRaporMonitor::onFinished);
     connect(m_job, &ReportJob::failed, this, &TFrmRaporMonitor::onFailed);
@@ -54,8 +57,10 @@ TFrmRaporMonitor::TFrmRaporMonitor(Database &db, ProgramSettings &settings, Prom
 
 TFrmRaporMonitor::~TFrmRaporMonitor()
 {
-    if (m_preparing)
+    if (m_preparing) {
+        qApp->removeEventFilter(this);
         ApplicationBusy::set(false);
+    }
 }
 
 void TFrmRaporMonitor::build()
@@ -375,7 +380,10 @@ void TFrmRaporMonitor::prepare()
     m_preparing = true;
     ApplicationBusy::set(true);
     QApplication::setOverrideCursor(Qt::BusyCursor);
+    // Disabled controls drop the focus; Escape must still reach this window.
+    setFocus();
     setControlsEnabled(false);
+    qApp->installEventFilter(this);
     m_pageLabel->clear();
     m_pageLabel->show();
     m_status->setText(QStringLiteral("Hazırlanıyor... (ESC İptal)"));
@@ -384,6 +392,7 @@ void TFrmRaporMonitor::prepare()
 
 void TFrmRaporMonitor::finishPreparing()
 {
+    qApp->removeEventFilter(this);
     m_preparing = false;
     ApplicationBusy::set(false);
     QApplication::restoreOverrideCursor();
@@ -402,7 +411,15 @@ void TFrmRaporMonitor::onFinished()
     const QString caption = result->document->title;
     if (m_preview)
         m_preview(std::shared_ptr<ReportDocument>(std::move(result->document)), caption, kind() + 27);
-    close();
+    closeWithFrame();
+}
+
+void TFrmRaporMonitor::closeWithFrame()
+{
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        frame->close();
+    else
+        close();
 }
 
 void TFrmRaporMonitor::onFailed(const QString &message)
@@ -426,6 +443,24 @@ void TFrmRaporMonitor::askToCancel()
                             Prompter::No)
         == Prompter::Yes)
         m_job->progress().requestCancel();
+}
+
+bool TFrmRaporMonitor::eventFilter(QObject *watched, QEvent *event)
+{
+    // While preparing, Escape typed anywhere in this window's top window
+    // stops it; a dialog of its own (the question) keeps its keys.
+    const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+    if (m_preparing && key && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        auto *target = qobject_cast<QWidget *>(watched);
+        if (target && target->window() == window()) {
+            // An Escape shortcut elsewhere must not take the key first.
+            event->accept();
+            if (event->type() == QEvent::KeyPress)
+                askToCancel();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TFrmRaporMonitor::keyPressEvent(QKeyEvent *event)

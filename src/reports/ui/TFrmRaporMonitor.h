@@ -59,6 +59,7 @@ public:
     QLabel *statusLabel() const { return m_status; }
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -73,6 +74,8 @@ private:
     void onFailed(const QString &message);
     void onCancelled();
     void editSelection();
+    // Closes the frame that holds the window too, so none is left empty.
+    void closeWithFrame();
 
     Database &m_db;
     ProgramSettings &m_settings;

@@ -19,7 +19,12 @@
 #include "store/Database.h"
 #include "support/TempHome.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QDropEvent>
 #include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
 #include <QPointer>
 #include <QSqlTableModel>
 #include <QTabWidget>
@@ -385,6 +390,83 @@ private Q_SLOTS:
         leaves->removeCurrent();
         QCOMPARE(f.prompter.records().last().caption, QStringLiteral("İzin Bilgileri"));
         QCOMPARE(f.lastText(), QStringLiteral("Bu kaydı silmek istediğinizden emin misiniz?"));
+        QCOMPARE(leaveCount(f.home, f.first), 0);
+        delete f.window;
+    }
+
+    // The late entry at 08:20 (shift from 08:00) gives 08:00-08:20 however the
+    // leave is started: dragged with the mouse, or "İzin Ekle" by button,
+    // context menu or Insert.
+    void aLeaveStartsFromADragOrFromIzinEkle()
+    {
+        Fixture f;
+        addShift(f.home);
+        f.home.db().exec(QStringLiteral("UPDATE %1 SET \"MESAI1\" = 1 WHERE \"KAYITNO\" = ?")
+                             .arg(table(f.home, f.home.settings().tableNames.persons())),
+                         {double(f.first)});
+        f.home.db().exec(QStringLiteral("DELETE FROM %1 WHERE \"GIRIS\" = ?")
+                             .arg(table(f.home, f.home.settings().tableNames.movements())),
+                         {SqlValue::dateTime(at(4, 8, 0))});
+        addMovement(f.home, f.first, at(4, 6, 0));
+        addMovement(f.home, f.first, at(4, 7, 50));
+        addMovement(f.home, f.first, at(4, 8, 20));
+        f.open();
+        f.window->resize(1100, 700);
+        QVERIFY(QTest::qWaitForWindowExposed(f.window));
+        f.toPasses();
+        PassPage *page = f.window->passPage();
+        MovementGrid *grid = page->grid();
+        LeavePanel *leaves = page->leaves();
+        auto expectEntry = [&] {
+            QVERIFY(leaves->isEntering());
+            QCOMPARE(leaves->startEdit()->text(), QStringLiteral("04.03.2024 08:00"));
+            QCOMPARE(leaves->endEdit()->text(), QStringLiteral("04.03.2024 08:20"));
+            leaves->cancel();
+        };
+
+        // The drag starts from mouse events on the pass grid, as a clerk's.
+        QByteArray carried;
+        connect(grid, &MovementGrid::dragStarted, grid, [&](const QMimeData *data) {
+            carried = data->data(MovementGrid::mimeType());
+        });
+        const QPoint from = grid->visualRect(grid->pairs()->indexOfRecord(2)).center();
+        QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 3; ++step)
+            QTest::mouseMove(grid->viewport(), from + QPoint(step * QApplication::startDragDistance(), step * 4));
+        QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, from + QPoint(40, 12));
+        QVERIFY(!carried.isEmpty());
+        QCOMPARE(grid->currentRecord(), 2);
+        QMimeData dropped;
+        dropped.setData(MovementGrid::mimeType(), carried);
+        QWidget *target = leaves->grid()->viewport();
+        const QPoint spot = target->rect().center();
+        QDragEnterEvent enter(spot, Qt::CopyAction, &dropped, Qt::LeftButton, {});
+        QApplication::sendEvent(target, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(spot, Qt::CopyAction, &dropped, Qt::LeftButton, {});
+        QApplication::sendEvent(target, &drop);
+        QVERIFY(drop.isAccepted());
+        expectEntry();
+
+        QPushButton *add = leaves->addButton();
+        QVERIFY(add->isVisible());
+        QCOMPARE(add->text(), QStringLiteral("İzin Ekle"));
+        QTest::mouseClick(add, Qt::LeftButton);
+        expectEntry();
+        QAction *menuAdd = leaves->grid()->findChild<QAction *>(QStringLiteral("ActIzinEkle"));
+        QVERIFY(menuAdd);
+        menuAdd->trigger();
+        expectEntry();
+        leaves->grid()->setFocus();
+        QTest::keyClick(leaves->grid(), Qt::Key_Insert);
+        expectEntry();
+
+        // With no shift rule for the cell the pair's own times are offered.
+        grid->setCurrentIndex(grid->pairs()->index(0, MovementPairModel::Giris));
+        QTest::keyClick(leaves->grid(), Qt::Key_Insert);
+        QVERIFY(leaves->isEntering());
+        QCOMPARE(leaves->startEdit()->text(), QStringLiteral("04.03.2024 06:00"));
+        QCOMPARE(leaves->endEdit()->text(), QStringLiteral("04.03.2024 07:50"));
         QCOMPARE(leaveCount(f.home, f.first), 0);
         delete f.window;
     }
