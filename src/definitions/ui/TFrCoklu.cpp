@@ -293,12 +293,16 @@ QWidget *TFrCoklu::buildSummaryPage()
     m_summary->setObjectName(QStringLiteral("LblOzet"));
     m_summary->setWordWrap(true);
     m_summary->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_persons = new QLabel;
+    m_persons->setObjectName(QStringLiteral("LblKisiler"));
+    m_persons->setWordWrap(true);
     m_progressBar = new QProgressBar;
     m_progressBar->setObjectName(QStringLiteral("ProgressBar1"));
     m_progressBar->setRange(0, 100);
     m_progressBar->setValue(0);
     auto *body = new QVBoxLayout;
     body->addWidget(m_summary, 1);
+    body->addWidget(m_persons);
     body->addWidget(m_progressBar);
     auto *w = new QWidget;
     w->setObjectName(QStringLiteral("Son"));
@@ -377,6 +381,9 @@ bool TFrCoklu::canGoOn() const
 void TFrCoklu::updateButtons()
 {
     const bool last = m_step == 3;
+    // Return presses "Başlat" on the summary page, "İleri" before it.
+    m_next->setDefault(!last);
+    m_start->setDefault(last);
     m_select->setEnabled(m_selected->isChecked() && !m_running);
     m_back->setEnabled(m_step > 0 && !m_running);
     m_next->setEnabled(!last && !m_running && canGoOn());
@@ -394,8 +401,10 @@ void TFrCoklu::next()
 {
     if (m_step >= 3 || !canGoOn())
         return;
-    if (m_step == 2)
+    if (m_step == 2) {
         m_summary->setText(summaryText());
+        m_persons->setText(personsText());
+    }
     ++m_step;
     showStep();
 }
@@ -424,6 +433,19 @@ QString TFrCoklu::summaryText() const
     }
     }
     return {};
+}
+
+QString TFrCoklu::personsText() const
+{
+    // A selection may still hold persons chosen for another day's work.
+    constexpr int Shown = 5;
+    const BulkPersonChoice choice = request().persons;
+    try {
+        return BulkSummary::persons(BulkPersons::recordKeys(m_db, m_settings.tableNames, choice).size(),
+                                    BulkPersons::firstNames(m_db, m_settings.tableNames, choice, Shown));
+    } catch (const VeskError &e) {
+        return e.message();
+    }
 }
 
 void TFrCoklu::chooseSelection()
