@@ -408,6 +408,8 @@ void TFrmRaporMonitor::onFinished()
     finishPreparing();
     for (const QString &warning : result->warnings)
         m_prompter.warning(windowTitle(), warning);
+    for (const QString &notice : result->notices)
+        m_prompter.information(windowTitle(), notice);
     const QString caption = result->document->title;
     if (m_preview)
         m_preview(std::shared_ptr<ReportDocument>(std::move(result->document)), caption, kind() + 27);

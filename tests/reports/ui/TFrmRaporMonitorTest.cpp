@@ -9,6 +9,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
@@ -218,6 +220,10 @@ private Q_SLOTS:
         window->prepare();
         QTRY_VERIFY(received != nullptr);
         QTRY_VERIFY(area->subWindowList().isEmpty());
+        // The totals report writes the payroll file and says where.
+        QCOMPARE(prompter.records().last().text,
+                 QStringLiteral("Bordro aktarım dosyası yazıldı: ") + QDir::toNativeSeparators(home.settings().dosya));
+        QVERIFY(QFile::exists(home.settings().dosya));
     }
 
     void anEngineErrorLeavesTheWindowUsable()
