@@ -55,25 +55,42 @@ void LeaveGrid::dropEvent(QDropEvent *event)
     Q_EMIT movementDropped(record);
 }
 
+namespace {
+enum class LeaveKey { None, Add, Remove };
+
+LeaveKey leaveKey(const QKeyEvent *key)
+{
+    if (key->key() == Qt::Key_Insert && key->modifiers() == Qt::NoModifier)
+        return LeaveKey::Add;
+    if (key->key() == Qt::Key_Delete && (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::ControlModifier))
+        return LeaveKey::Remove;
+    return LeaveKey::None;
+}
+} // namespace
+
 bool LeaveGrid::event(QEvent *event)
 {
-    // Insert belongs to the grid here, before the window's record keys see it.
-    if (event->type() == QEvent::ShortcutOverride) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Insert && key->modifiers() == Qt::NoModifier) {
-            event->accept();
-            return true;
-        }
+    // These keys belong to the leave grid, before the window's record keys see them.
+    if (event->type() == QEvent::ShortcutOverride && leaveKey(static_cast<QKeyEvent *>(event)) != LeaveKey::None) {
+        event->accept();
+        return true;
     }
     return QTableView::event(event);
 }
 
 void LeaveGrid::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Insert && event->modifiers() == Qt::NoModifier) {
+    switch (leaveKey(event)) {
+    case LeaveKey::Add:
         event->accept();
         Q_EMIT addRequested();
         return;
+    case LeaveKey::Remove:
+        event->accept();
+        Q_EMIT removeRequested();
+        return;
+    case LeaveKey::None:
+        break;
     }
     QTableView::keyPressEvent(event);
 }

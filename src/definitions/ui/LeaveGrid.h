@@ -20,6 +20,8 @@ Q_SIGNALS:
     void movementDropped(int record);
     // Insert: a new leave for the person.
     void addRequested();
+    // Delete or Ctrl+Delete: the selected leave, after the question.
+    void removeRequested();
 
 protected:
     bool event(QEvent *event) override;

@@ -17,7 +17,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QShortcut>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
@@ -121,12 +120,7 @@ LeavePanel::LeavePanel(Database &db, const PeriodTableNames &names, Prompter &pr
         drop->setEnabled(onLeave);
         menu->popup(m_grid->viewport()->mapToGlobal(at));
     });
-    auto *remove = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete), m_grid);
-    remove->setContext(Qt::WidgetShortcut);
-    connect(remove, &QShortcut::activated, this, &LeavePanel::removeCurrent);
-    auto *removeKey = new QShortcut(QKeySequence(Qt::Key_Delete), m_grid);
-    removeKey->setContext(Qt::WidgetShortcut);
-    connect(removeKey, &QShortcut::activated, this, &LeavePanel::removeCurrent);
+    connect(m_grid, &LeaveGrid::removeRequested, this, &LeavePanel::removeCurrent);
 }
 
 void LeavePanel::open()

@@ -471,6 +471,18 @@ private Q_SLOTS:
         delete f.window;
     }
 
+    // Alt+E has one owner: the pass tab opens at the first press.
+    void altEOpensThePassTabAtOnce()
+    {
+        Fixture f;
+        f.open();
+        QVERIFY(QTest::qWaitForWindowActive(f.window));
+        QCOMPARE(f.window->pages()->currentIndex(), int(TFrmPersonel::General));
+        QTest::keyClick(f.window, Qt::Key_E, Qt::AltModifier);
+        QCOMPARE(f.window->pages()->currentIndex(), int(TFrmPersonel::Passes));
+        delete f.window;
+    }
+
     void cancellingThePersonSearchCancelsTheEarningsInsert()
     {
         Fixture f;
