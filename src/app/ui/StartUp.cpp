@@ -3,7 +3,9 @@
 #include "app/LogIn.h"
 #include "settings/ProgramSettings.h"
 #include "app/SingleInstance.h"
+#include "common/ui/FileDialogFolder.h"
 #include "common/ui/MessageBoxPrompter.h"
+#include "common/ui/QtTurkishTexts.h"
 #include "app/ui/TFrSifreMain.h"
 #include "app/ui/TFrSplash.h"
 #include "app/ui/TFrmAna.h"
@@ -48,6 +50,8 @@ int runChecked(QApplication &app)
     }
 
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    QtTurkishTexts::install(app);
+    FileDialogFolder::setSiteFolder(folder.path());
     ProgramSettings settings = ProgramSettings::forHome(folder);
 
     if (LogIn::isRequired(settings) && !TFrSifreMain::logIn(settings))

@@ -3,6 +3,7 @@
 #include "common/Clock.h"
 #include "common/Prompter.h"
 #include "common/VeskError.h"
+#include "common/ui/FullHeightDelegate.h"
 #include "definitions/BulkPersons.h"
 #include "definitions/BulkSummary.h"
 #include "definitions/ExtraPaymentKinds.h"
@@ -158,6 +159,7 @@ QWidget *TFrCoklu::buildOperationPage()
     m_operations = new QListWidget;
     m_operations->setObjectName(QStringLiteral("ListIslemler"));
     m_operations->addItems(operationNames());
+    FullHeightDelegate::apply(m_operations);
     m_operations->setCurrentRow(0);
     auto *body = new QVBoxLayout;
     body->addWidget(new QLabel(QStringLiteral("İşlemler")));

@@ -2,6 +2,7 @@
 
 #include "common/Prompter.h"
 #include "common/VeskError.h"
+#include "common/ui/FileDialogFolder.h"
 #include "reports/engine/ReportDocument.h"
 #include "reports/output/ExportFormats.h"
 #include "reports/ui/ReportPreviewView.h"
@@ -19,7 +20,8 @@ namespace {
 TFrmPrev::SaveChoice dialogChoice(QWidget *parent, const QString &proposed, const QString &filters)
 {
     QString selected;
-    const QString name = QFileDialog::getSaveFileName(parent, QStringLiteral("Kaydet"), proposed, filters, &selected);
+    const QString name = QFileDialog::getSaveFileName(parent, QStringLiteral("Kaydet"), FileDialogFolder::startPath(proposed),
+                                                      filters, &selected);
     return {name, selected};
 }
 } // namespace

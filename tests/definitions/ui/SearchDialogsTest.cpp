@@ -114,6 +114,32 @@ private Q_SLOTS:
         QVERIFY(prompter.records().isEmpty());
     }
 
+    // Ç after C, I before İ, Ö after O, Ş after S, Ü after U: never after Z.
+    void personListsFollowTheTurkishAlphabet()
+    {
+        TempHome home;
+        const QStringList typed = {QStringLiteral("ZEKİ"),  QStringLiteral("ÇAĞRI"), QStringLiteral("CEM"),
+                                   QStringLiteral("ÖMER"),  QStringLiteral("OSMAN"), QStringLiteral("İSMAİL"),
+                                   QStringLiteral("IŞIK"),  QStringLiteral("ŞULE"),  QStringLiteral("SELİM"),
+                                   QStringLiteral("ÜMİT"),  QStringLiteral("UĞUR"),  QStringLiteral("ayşe")};
+        for (int i = 0; i < typed.size(); ++i)
+            addPerson(home, 200 + i, typed.at(i), QStringLiteral("Öz"), 0, QStringLiteral("S%1").arg(i));
+        const QStringList alphabetical = {QStringLiteral("ayşe"),   QStringLiteral("CEM"),   QStringLiteral("ÇAĞRI"),
+                                          QStringLiteral("IŞIK"),   QStringLiteral("İSMAİL"), QStringLiteral("OSMAN"),
+                                          QStringLiteral("ÖMER"),   QStringLiteral("SELİM"), QStringLiteral("ŞULE"),
+                                          QStringLiteral("UĞUR"),   QStringLiteral("ÜMİT"),  QStringLiteral("ZEKİ")};
+        ScriptedPrompter prompter;
+        TFrmPerSec select(home.db(), home.settings(), prompter);
+        select.show();
+        QCOMPARE(select.orderBox()->currentText(), QStringLiteral("Adı"));
+        QCOMPARE(column(select.personList(), 0), alphabetical);
+
+        TFrBul find(home.db(), home.settings(), prompter);
+        find.show();
+        find.columnBox()->setCurrentIndex(find.columnBox()->findText(QStringLiteral("Adı")));
+        QTRY_COMPARE(column(find.grid(), 0), alphabetical);
+    }
+
     void duplicatesAreKeptOnceAndCancelChangesNothing()
     {
         TempHome home;
