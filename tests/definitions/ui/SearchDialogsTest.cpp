@@ -140,6 +140,34 @@ private Q_SLOTS:
         QTRY_COMPARE(column(find.grid(), 0), alphabetical);
     }
 
+    // The windows build the dialog afresh; the search text outlives it.
+    void theSelectionKeepsItsSearchTextForTheNextOpening()
+    {
+        TempHome home;
+        addSite(home);
+        ScriptedPrompter prompter;
+        int listed = 0;
+        {
+            TFrmPerSec first(home.db(), home.settings(), prompter);
+            first.show();
+            listed = first.personList()->topLevelItemCount();
+            first.searchEdit()->setText(QStringLiteral("ayş"));
+            QTRY_COMPARE(first.personList()->topLevelItemCount(), 1);
+            first.reject();
+        }
+        TFrmPerSec second(home.db(), home.settings(), prompter);
+        second.show();
+        QCOMPARE(second.searchEdit()->text(), QStringLiteral("ayş"));
+        QCOMPARE(second.personList()->topLevelItemCount(), 1);
+        QCOMPARE(second.personList()->topLevelItem(0)->text(0), QStringLiteral("AYŞE"));
+        // The report selection keeps its own.
+        TFrmPerSecRp other(home.db(), home.settings(), prompter);
+        QVERIFY(other.searchEdit()->text().isEmpty());
+        second.searchEdit()->clear();
+        second.accept();
+        QVERIFY(listed > 1);
+    }
+
     void duplicatesAreKeptOnceAndCancelChangesNothing()
     {
         TempHome home;
