@@ -525,12 +525,18 @@ QMdiSubWindow *TFrmAna::addChildWindow(QWidget *widget, int picture)
 {
     widget->setWindowIcon(CommandIcons::icon(picture));
     widget->setProperty("picture", picture);
+    // The frame would otherwise take the contents' minimum size hint.
+    const QSize wanted = widget->testAttribute(Qt::WA_Resized) ? widget->size() : widget->sizeHint();
     QMdiSubWindow *sub = m_mdi->addSubWindow(widget);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowIcon(widget->windowIcon());
     sub->setProperty("picture", picture);
     connect(widget, &QObject::destroyed, this, [this, widget] { unbind(widget); });
     sub->show();
+    if (wanted.isValid() && (widget->width() < wanted.width() || widget->height() < wanted.height())) {
+        const QSize frame = sub->size() - widget->size();
+        sub->resize((wanted + frame).boundedTo(m_mdi->viewport()->size()).expandedTo(sub->minimumSizeHint()));
+    }
     m_mdi->setActiveSubWindow(sub);
     return sub;
 }
