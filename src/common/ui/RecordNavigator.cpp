@@ -24,16 +24,16 @@ struct ButtonSpec
 using B = RecordNavigator::Button;
 using G = ToolIcons::Glyph;
 const ButtonSpec kButtons[] = {
-    {B::First, G::First, u"İlk Kayıt", RecordSource::Action(0)},
-    {B::Prior, G::Prior, u"Önceki Kayıt", RecordSource::Action(0)},
-    {B::Next, G::Next, u"Sonraki Kayıt", RecordSource::Action(0)},
-    {B::Last, G::Last, u"Son Kayıt", RecordSource::Action(0)},
+    {B::First, G::First, u"İlk Kayıt", RecordSource::Action(0), {}},
+    {B::Prior, G::Prior, u"Önceki Kayıt", RecordSource::Action(0), {}},
+    {B::Next, G::Next, u"Sonraki Kayıt", RecordSource::Action(0), {}},
+    {B::Last, G::Last, u"Son Kayıt", RecordSource::Action(0), {}},
     {B::Insert, G::Insert, u"Kayıt Ekle", RecordSource::Insert, Qt::Key_Insert},
     {B::Delete, G::Delete, u"Kayıt Sil", RecordSource::Delete, Qt::CTRL | Qt::Key_Delete},
-    {B::Edit, G::Edit, u"Kayıt Düzelt", RecordSource::Edit},
-    {B::Post, G::Post, u"Kaydet", RecordSource::Post},
+    {B::Edit, G::Edit, u"Kayıt Düzelt", RecordSource::Edit, {}},
+    {B::Post, G::Post, u"Kaydet", RecordSource::Post, {}},
     {B::Cancel, G::Cancel, u"İptal", RecordSource::Cancel, Qt::Key_Escape},
-    {B::Refresh, G::Refresh, u"Yenile", RecordSource::Refresh},
+    {B::Refresh, G::Refresh, u"Yenile", RecordSource::Refresh, {}},
 };
 
 void setEnabled(QAction *action, bool enabled)

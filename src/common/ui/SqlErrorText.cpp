@@ -11,7 +11,7 @@ QString fieldOf(const QString &text, const QString &kind)
 {
     static const QRegularExpression pattern(QStringLiteral(R"(constraint failed: (?:[^.,\s]+\.)?([^,\s]+))"),
                                             QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = pattern.match(text, qMax(0, text.indexOf(kind, 0, Qt::CaseInsensitive)));
+    const QRegularExpressionMatch match = pattern.match(text, qMax(qsizetype(0), text.indexOf(kind, 0, Qt::CaseInsensitive)));
     return match.hasMatch() ? match.captured(1) : QString();
 }
 } // namespace

@@ -8,7 +8,7 @@ QList<CommandNode> nodes()
     CommandNode group;
     group.caption = QStringLiteral("Tanımlar");
     for (auto [caption, id] : {std::pair{u"Genel Tanımlar", CommandId::GenelTanimlar},
-                               std::pair{u"Personel", CommandId::Personel}, std::pair{u"Cihazlar", CommandId::Cihazlar}}) {
+                               std::pair{u"Personel", CommandId::PersonelTanimlari}, std::pair{u"Cihazlar", CommandId::Cihazlar}}) {
         CommandNode command;
         command.caption = QString::fromUtf16(caption);
         command.id = id;
@@ -40,21 +40,21 @@ private Q_SLOTS:
             QTest::keyClick(&tree, Qt::Key_Down);
             QVERIFY(!tree.selectionTimer().isActive());
         }
-        QCOMPARE(NavigationTree::keyOf(tree.currentItem()).id, CommandId::Cihazlar);
+        QVERIFY(NavigationTree::keyOf(tree.currentItem()).id == CommandId::Cihazlar);
         QTest::keyClick(&tree, Qt::Key_Up);
         QVERIFY(!tree.selectionTimer().isActive());
         QCOMPARE(chosen.size(), 0);
 
         QTest::keyClick(&tree, Qt::Key_Return);
         QCOMPARE(chosen.size(), 1);
-        QCOMPARE(chosen.first(), CommandId::Personel);
+        QVERIFY(chosen.first() == CommandId::PersonelTanimlari);
         QVERIFY(!tree.selectionTimer().isActive());
 
         QTreeWidgetItem *devices = tree.itemFor({CommandId::Cihazlar});
         QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(devices).center());
         QVERIFY(tree.selectionTimer().isActive());
         QTRY_COMPARE(chosen.size(), 2);
-        QCOMPARE(chosen.last(), CommandId::Cihazlar);
+        QVERIFY(chosen.last() == CommandId::Cihazlar);
     }
 };
 
