@@ -1,6 +1,5 @@
 #include "common/TurkishLocale.h"
 
-#include <QCollator>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -130,17 +129,6 @@ QString toUpper(const QString &text)
     s.replace(QChar(u'i'), QChar(u'İ'));
     s.replace(QChar(u'ı'), QChar(u'I'));
     return s.toUpper();
-}
-
-int compareText(const QString &a, const QString &b)
-{
-    // A collator is not shared between threads; reports sort on workers.
-    thread_local const QCollator collator = [] {
-        QCollator c{QLocale(QLocale::Turkish, QLocale::Turkey)};
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        return c;
-    }();
-    return collator.compare(a, b);
 }
 
 QString applicationTitle()

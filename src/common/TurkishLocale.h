@@ -33,9 +33,6 @@ Moment parseDateTime(const QString &text);
 QTime parseTime(const QString &text);
 
 QString toUpper(const QString &text);
-// Alphabetical order of names as a Turkish reader expects it (Ç after C,
-// I before İ, Ş before T; case ignored): <0, 0 or >0.
-int compareText(const QString &a, const QString &b);
 
 // The application title: the caption of message boxes and the key of the
 // single-instance check.

@@ -22,7 +22,7 @@ QStringList firstNames(Database &db, const PeriodTableNames &names, BulkPersonCh
                           {limit});
     QStringList result;
     while (q.next())
-        result.append((q.value(0).toString().trimmed() + QLatin1Char(' ') + q.value(1).toString().trimmed()).trimmed());
+        result.append(QString(q.value(0).toString().trimmed() + QLatin1Char(' ') + q.value(1).toString().trimmed()).trimmed());
     return result;
 }
 

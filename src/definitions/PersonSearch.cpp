@@ -1,6 +1,6 @@
 #include "definitions/PersonSearch.h"
 
-#include "common/TurkishLocale.h"
+#include "common/TurkishCollation.h"
 #include "common/VeskError.h"
 #include "store/Database.h"
 
@@ -33,7 +33,7 @@ namespace {
 int compareValues(const QVariant &a, const QVariant &b)
 {
     if (a.typeId() == QMetaType::QString || b.typeId() == QMetaType::QString)
-        return TurkishLocale::compareText(a.toString(), b.toString());
+        return TurkishCollation::compare(a.toString(), b.toString());
     return 0;
 }
 } // namespace

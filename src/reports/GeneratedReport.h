@@ -12,8 +12,6 @@ struct GeneratedReport
 {
     std::unique_ptr<ReportDocument> document;
     QStringList warnings;
-    // What the user is told once it went well (where a side file was written).
-    QStringList notices;
 
     // An empty document titled and masked as the kind says.
     static GeneratedReport forKind(int kind);

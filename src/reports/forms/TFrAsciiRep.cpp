@@ -12,7 +12,6 @@
 #include "reports/forms/ReportBands.h"
 #include "store/Database.h"
 
-#include <QDir>
 #include <QSqlQuery>
 
 #include <map>
@@ -169,8 +168,6 @@ GeneratedReport TFrAsciiRep::generate(ReportContext &context, const ReportReques
     if (payrollError.isEmpty()) {
         try {
             payroll.write(context.settings.dosya);
-            result.notices.append(
-                QStringLiteral("Bordro aktarım dosyası yazıldı: %1").arg(QDir::toNativeSeparators(context.settings.dosya)));
         } catch (const VeskError &e) {
             payrollError = e.message();
         }

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -408,8 +409,11 @@ void TFrmRaporMonitor::onFinished()
     finishPreparing();
     for (const QString &warning : result->warnings)
         m_prompter.warning(windowTitle(), warning);
-    for (const QString &notice : result->notices)
-        m_prompter.information(windowTitle(), notice);
+    // The totals report writes the payroll file; a failed write came as its warning.
+    constexpr int PayrollKind = 1;
+    if (kind() == PayrollKind && result->warnings.isEmpty())
+        m_prompter.information(windowTitle(), QStringLiteral("Bordro aktarım dosyası yazıldı: %1")
+                                                  .arg(QDir::toNativeSeparators(m_settings.dosya)));
     const QString caption = result->document->title;
     if (m_preview)
         m_preview(std::shared_ptr<ReportDocument>(std::move(result->document)), caption, kind() + 27);

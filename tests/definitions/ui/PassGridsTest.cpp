@@ -72,7 +72,7 @@ private Q_SLOTS:
         text.setText(QStringLiteral("3"));
         QCOMPARE(LeaveGrid::droppedRecord(&text), -1);
         const QByteArray pid = QByteArray::number(QCoreApplication::applicationPid());
-        for (const QByteArray &payload : {QByteArray("3"), pid + ":x", pid + ":-1", QByteArray::number(pid.toLongLong() + 1) + ":3"}) {
+        for (const QByteArray &payload : {QByteArray("3"), QByteArray(pid + ":x"), QByteArray(pid + ":-1"), QByteArray(QByteArray::number(pid.toLongLong() + 1) + ":3")}) {
             QMimeData other;
             other.setData(MovementGrid::mimeType(), payload);
             QCOMPARE(LeaveGrid::droppedRecord(&other), -1);

@@ -222,7 +222,7 @@ private Q_SLOTS:
         QTRY_VERIFY(area->subWindowList().isEmpty());
         // The totals report writes the payroll file and says where.
         QCOMPARE(prompter.records().last().text,
-                 QStringLiteral("Bordro aktarım dosyası yazıldı: ") + QDir::toNativeSeparators(home.settings().dosya));
+                 QString(QStringLiteral("Bordro aktarım dosyası yazıldı: ") + QDir::toNativeSeparators(home.settings().dosya)));
         QVERIFY(QFile::exists(home.settings().dosya));
     }
 
