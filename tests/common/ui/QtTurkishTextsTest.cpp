@@ -15,7 +15,7 @@ private Q_SLOTS:
     void standardButtonsReadInTurkish()
     {
         QDialogButtonBox before(QDialogButtonBox::Cancel | QDialogButtonBox::Open);
-        QCOMPARE(before.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("&Cancel"));
+        QCOMPARE(before.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')), QStringLiteral("Cancel"));
         QVERIFY(QtTurkishTexts::install(*qApp));
         QDialogButtonBox after(QDialogButtonBox::Cancel | QDialogButtonBox::Open | QDialogButtonBox::Save);
         QCOMPARE(after.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')), QStringLiteral("İptal"));
