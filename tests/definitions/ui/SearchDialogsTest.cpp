@@ -243,7 +243,8 @@ private Q_SLOTS:
         TFrmPerSec dialog(home.db(), home.settings(), prompter);
         dialog.show();
         chooseOrder(dialog, QStringLiteral("Departman"));
-        dialog.personList()->setCurrentItem(dialog.personList()->topLevelItem(1));
+        // İDARİ's two persons come first in Turkish order, then ÜRETİM's.
+        dialog.personList()->setCurrentItem(dialog.personList()->topLevelItem(2));
         QMenu *menu = dialog.personMenu();
         QVERIFY(menu);
         QCOMPARE(dialog.takeSameAction()->text(), QStringLiteral("Departman = 'ÜRETİM' olanları seç."));
