@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 VESK_HOME ?= $(CURDIR)/vesk-home
 
-.PHONY: all deps configure build programs run test bench fuzz clean
+.PHONY: all deps configure build programs run test bench fuzz format clean
 
 all: build
 
@@ -32,6 +32,10 @@ bench: build
 
 fuzz: deps
 	@bash scripts/fuzz.sh
+
+# Formats the sources in place with the tree's .clang-format.
+format:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format -i --style=file
 
 clean:
 	rm -rf $(BUILD)

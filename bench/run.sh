@@ -23,6 +23,18 @@ timesheet_section() {
 }
 timesheet_section
 
+# --- Explaining a day ----------------------------------------------------------
+# One person-month explained step by step (read, recompute with the recorder,
+# compare with the stored rows), over the first 200 persons of a demo month.
+explain_section() {
+    echo "== Puantaj açıklaması (kişi-ay) =="
+    local home="$scratch/explain"
+    "$build/vesk-cli" demo --home "$home" --persons 1000 --from 2024-03-01 --to 2024-03-31 >/dev/null
+    "$build/bench_timesheet_explain" "$home" 2024-03-01 2024-03-31 200
+    rm -rf "$home"
+}
+explain_section
+
 # --- Terminal log download ----------------------------------------------------
 # 100,000 punches in a simulated ZK terminal, read through TCZKEM over TCP
 # and UDP, each record matched to its user's card as the download does.

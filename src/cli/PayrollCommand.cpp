@@ -22,9 +22,8 @@ int runPayroll(const QStringList &arguments, CliIo &io)
     PrepareDatabase(settings, prompter);
     const QString target = parser.isSet(QStringLiteral("out")) ? parser.value(QStringLiteral("out")) : settings.dosya;
     Database db(settings.dataFile(), settings.rootFile());
-    const PayrollTransferFile file = PayrollExport::build(db, settings.tableNames, settings.secilenlerRapor);
-    file.write(target);
-    io.out << file.lineCount() << " kişi: " << QDir::toNativeSeparators(target) << '\n';
+    const int persons = PayrollExport::writeFile(db, settings.tableNames, settings.secilenlerRapor, target);
+    io.out << persons << " kişi: " << QDir::toNativeSeparators(target) << '\n';
     return CliExit::Ok;
 }
 

@@ -48,6 +48,11 @@ QString PeriodSwitch::returnedText()
     return QStringLiteral("İşlem tamamlandı.");
 }
 
+// Order of a switch: the settings of the data being left are written
+// first, then the result tables change in one transaction, and only then
+// does the running program take the new state. The switch's lasting state
+// is in the tables (the settings files never record which month is open), so
+// a stop anywhere leaves either the old state or the new one whole.
 PeriodSwitch::Result PeriodSwitch::openMonth(const QDate &month, const QString &lineText)
 {
     SaveSettings(m_settings);
@@ -59,10 +64,7 @@ PeriodSwitch::Result PeriodSwitch::openMonth(const QDate &month, const QString &
     PrepareDatabase(next, m_prompter);
 
     Database db(next.dataFile(), next.rootFile());
-    ResultTableSwap swap(db, next.tableNames);
-    const bool saved = swap.hasSavedMonth(first);
-    if (saved)
-        swap.loadSavedMonth(first, !m_settings.isArchive());
+    const bool saved = ResultTableSwap(db, next.tableNames).openSavedMonth(first);
     m_settings = next;
     if (!saved) {
         m_prompter.information(QStringLiteral("Uyarı"), noResultsText(lineText));

@@ -1,9 +1,12 @@
 #include "reports/PayrollExport.h"
 
 #include "common/Progress.h"
+#include "common/TurkishLocale.h"
+#include "common/VeskError.h"
 #include "reports/PeriodReportQuery.h"
 #include "reports/engine/ReportCancelled.h"
 #include "reports/engine/ReportRow.h"
+#include "settings/PeriodTableNames.h"
 #include "store/Database.h"
 
 #include <QSqlQuery>
@@ -40,6 +43,32 @@ PayrollTransferFile build(Database &db, const PeriodTableNames &names, bool filt
         file.append(recordFrom(ReportRow::fromQuery(q, index)));
     }
     return file;
+}
+
+QString resultsPeriod(Database &db, const PeriodTableNames &names)
+{
+    QSqlQuery q = db.exec(QStringLiteral("SELECT MIN(\"BasTarih\"), MAX(\"BasTarih\") FROM %1")
+                              .arg(Database::qualified(Location::Data, names.dailyResults())));
+    if (!q.next())
+        return {};
+    const Moment first = Moment::fromStorageText(q.value(0).toString());
+    const Moment last = Moment::fromStorageText(q.value(1).toString());
+    if (first.isEmpty() || last.isEmpty())
+        return {};
+    return TurkishLocale::formatDate(first) + QStringLiteral(" - ") + TurkishLocale::formatDate(last);
+}
+
+int writeFile(Database &db, const PeriodTableNames &names, bool filter, const QString &path, Progress *progress)
+{
+    try {
+        const PayrollTransferFile file = build(db, names, filter, progress);
+        file.write(path, resultsPeriod(db, names));
+        return file.lineCount();
+    } catch (const ReportCancelled &) {
+        throw;
+    } catch (const VeskError &e) {
+        throw VeskError(e.message() + QLatin1Char(' ') + PayrollTransferFile::keptFileNote(path));
+    }
 }
 
 } // namespace PayrollExport

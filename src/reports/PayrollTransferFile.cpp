@@ -5,7 +5,10 @@
 #include "reports/PayrollLayout.h"
 #include "reports/output/SafeFileWrite.h"
 
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -71,9 +74,42 @@ void PayrollTransferFile::writeWageDescription(const QString &path)
                               PayrollLayout::wageDescriptionFile());
 }
 
-void PayrollTransferFile::write(const QString &path) const
+namespace {
+QByteArray fingerprint(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex();
+}
+} // namespace
+
+void PayrollTransferFile::write(const QString &path, const QString &period) const
 {
     const QString folder = createdFolder(path);
     SafeFileWrite::writeBytes(folder + QLatin1Char('/') + descriptionFileName(), PayrollLayout::descriptionFile());
     SafeFileWrite::writeBytes(path, m_bytes);
+    // The note names the data file it was written with, so a note left by
+    // a stop between the two writes (or a file replaced by hand) is never
+    // believed.
+    SafeFileWrite::writeBytes(periodNoteFile(path), period.toUtf8() + '\n' + fingerprint(m_bytes) + '\n');
+}
+
+QString PayrollTransferFile::keptFileNote(const QString &path)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    QFile data(path);
+    if (!data.exists())
+        return QStringLiteral("Aktarım yolunda (%1) önceki bir dosya yok.").arg(shown);
+    QByteArray bytes;
+    if (data.open(QIODevice::ReadOnly))
+        bytes = data.readAll();
+    QFile note(periodNoteFile(path));
+    if (data.error() == QFileDevice::NoError && note.open(QIODevice::ReadOnly)) {
+        const QList<QByteArray> lines = note.readAll().split('\n');
+        if (lines.size() >= 2 && !lines.at(0).isEmpty() && lines.at(1) == fingerprint(bytes))
+            return QStringLiteral("Aktarım yolunda kalan dosya (%1) önceki bir yazımdan, %2 dönemine ait.")
+                .arg(shown, QString::fromUtf8(lines.at(0)));
+    }
+    const QDateTime written = QFileInfo(path).lastModified();
+    return QStringLiteral("Aktarım yolunda kalan dosyanın (%1, %2 tarihinde yazılmış) hangi döneme ait olduğu "
+                          "bilinmiyor.")
+        .arg(shown, written.toString(QStringLiteral("dd.MM.yyyy HH:mm")));
 }

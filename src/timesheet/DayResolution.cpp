@@ -1,6 +1,7 @@
 #include "timesheet/DayResolution.h"
 
 #include "timesheet/PersonRunState.h"
+#include "timesheet/TimesheetRecorder.h"
 #include "timesheet/TimeSpans.h"
 
 #include <algorithm>
@@ -143,6 +144,15 @@ void DayResolution::chooseDayShift()
         chosen = m_s.shiftSlots[keptSlot];
     loadWorkingCopy(chosen);
     m_s.dayShift = m_s.working.No;
+    if (m_s.recorder) {
+        using Choice = TimesheetRecorder::ShiftChoice;
+        if (bestPositiveSum > 0)
+            m_s.recorder->shiftChosen(m_s, Choice::Overlap, bestPositive, bestPositiveSum);
+        else if (kept == 0)
+            m_s.recorder->shiftChosen(m_s, Choice::PreviousDay, -1, 0);
+        else
+            m_s.recorder->shiftChosen(m_s, Choice::Nearest, keptSlot, -kept);
+    }
 }
 
 DayKind DayResolution::classify() const

@@ -3,6 +3,7 @@
 #include "timesheet/DayResolution.h"
 #include "timesheet/PersonRunState.h"
 #include "timesheet/RestDayRule.h"
+#include "timesheet/TimesheetRecorder.h"
 
 #include <algorithm>
 
@@ -44,6 +45,8 @@ void DayWithoutPunches::computeAndWrite()
     m_wages.dayWithoutPunchesPayments(d.row);
     takeIntoDayTotals(d);
     m_wages.dayWithoutPunchesWages(d.wage, d.row);
+    if (m_s.recorder)
+        m_s.recorder->dayWithoutPunches(m_s, d.row, d.planned);
     m_s.postRow(d.row);
 }
 

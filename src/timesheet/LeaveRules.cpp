@@ -3,6 +3,7 @@
 #include "timesheet/PersonRunState.h"
 #include "timesheet/PunchRounding.h"
 #include "timesheet/TimeSpans.h"
+#include "timesheet/TimesheetRecorder.h"
 
 #include <algorithm>
 
@@ -48,7 +49,10 @@ LeaveRules::Found LeaveRules::search(Moment from, Moment to, const ShiftTimes &t
         if (consume && c.clipped > 0)
             leave.BAS = to;
         if (c.minutes > 0) {
+            const Izin1 *before = leave.type;
             m_conversion.apply(leave, m_s.day, where);
+            if (m_s.recorder && leave.type != before)
+                m_s.recorder->leaveConverted(m_s, leave, *before);
             return {c.minutes, leave.type};
         }
     }

@@ -7,6 +7,7 @@
 #include "timesheet/PeriodTotals.h"
 #include "timesheet/PersonRunState.h"
 #include "timesheet/PunchPairing.h"
+#include "timesheet/TimesheetRecorder.h"
 #include "timesheet/WageRules.h"
 #include "timesheet/WorkedTime.h"
 
@@ -18,6 +19,7 @@ bool PersonComputation::run(std::int64_t rangeStart, std::int64_t rangeEnd, Resu
 {
     const auto stopped = [&stop] { return stop && stop(); };
     PersonRunState s(m_run, m_person, sink);
+    s.recorder = m_recorder;
     s.rangeStart = rangeStart;
     s.rangeEnd = rangeEnd;
     const PersonRecord &person = m_person.person;
@@ -56,6 +58,8 @@ bool PersonComputation::run(std::int64_t rangeStart, std::int64_t rangeEnd, Resu
         days.lookUpCalendarDay();
         pairing.buildDayList();
         s.firstDay = false;
+        if (s.recorder)
+            s.recorder->dayStarted(s);
         if (s.pairs.empty()) {
             noPunches.computeAndWrite();
         } else {
@@ -66,9 +70,14 @@ bool PersonComputation::run(std::int64_t rangeStart, std::int64_t rangeEnd, Resu
                     return false;
                 worked.processPair(i);
             }
+            const int missingBefore = s.dayTotals.Eksik;
             worked.dailyCompletion();
+            if (s.recorder)
+                s.recorder->dailyCompletion(s, missingBefore);
             rows.writeDay();
         }
+        if (s.recorder)
+            s.recorder->dayFinished(s);
         if (!s.beforeRange())
             totals.addDay();
         s.previousDayShift = s.dayShift;

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <functional>
 
+class TimesheetRecorder;
+
 // The timesheet of one person over a range of days, computed in memory from
 // what was read for the person: ten warm-up days before the range feed the
 // weekly rules and are neither stored nor totalled; every day from the range
@@ -24,8 +26,11 @@ public:
     // stopped. A person whose range is empty after hiring/leaving clipping
     // gets no rows at all.
     bool run(std::int64_t rangeStart, std::int64_t rangeEnd, ResultSink &sink, const StopCheck &stop = {});
+    // Told every decision of the next run; nullptr (the default) records nothing.
+    void setRecorder(TimesheetRecorder *recorder) { m_recorder = recorder; }
 
 private:
     const RunInputs &m_run;
     const PersonInputs &m_person;
+    TimesheetRecorder *m_recorder = nullptr;
 };

@@ -18,6 +18,8 @@
 // The state of one person's computation, shared by the rule classes: the
 // range, the current day, the shift slots and working copy, the weekly
 // accumulators, the day's pairs and the day and period totals.
+class TimesheetRecorder;
+
 struct PersonRunState
 {
     PersonRunState(const RunInputs &runInputs, const PersonInputs &personInputs, ResultSink &resultSink);
@@ -29,6 +31,7 @@ struct PersonRunState
     bool hasSettings = false;
     int dayMinutes = 0; // W: one day's minutes of `BirGunSaat`
     ResultSink &sink;
+    TimesheetRecorder *recorder = nullptr; // only when a day is explained
 
     // Range after hiring/leaving clipping, as day numbers.
     std::int64_t rangeStart = 0;

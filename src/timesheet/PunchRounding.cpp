@@ -15,13 +15,22 @@ Moment PunchRounding::rebuild(Moment t, int minute)
     return Moment::fromDayAndMinutes(t.dayNumber(), t.hour() * 60 + minute);
 }
 
-Moment PunchRounding::roundIn(Moment in, std::int64_t day, int basMesai, bool snapAllowed) const
+void PunchRounding::tell(Way *way, bool first, bool last)
+{
+    if (way)
+        *way = first && last ? Way::BothRoundings : first ? Way::FirstRounding : last ? Way::LastRounding : Way::Unchanged;
+}
+
+Moment PunchRounding::roundIn(Moment in, std::int64_t day, int basMesai, bool snapAllowed, Way *way) const
 {
     const Moment start = TimeSpans::at(day, basMesai);
-    if (snapAllowed && in >= start.addMinutes(-m_working.GirTolEksi) && in <= start.addMinutes(m_working.GirTolArti))
+    if (snapAllowed && in >= start.addMinutes(-m_working.GirTolEksi) && in <= start.addMinutes(m_working.GirTolArti)) {
+        if (way)
+            *way = Way::Tolerance;
         return start;
+    }
     int m = in.minute();
-    bool rounded = false;
+    bool first = false;
     if (m_settings.option(AyarlarRecord::FirstRoundingIn)) {
         if (within(m, 1, m_settings.Giris0))
             m = 0;
@@ -31,23 +40,29 @@ Moment PunchRounding::roundIn(Moment in, std::int64_t day, int basMesai, bool sn
             m = 30;
         if (within(m, 46, m_settings.Giris45))
             m = 45;
-        rounded = true;
+        first = true;
     }
     const int step = m_settings.entryStep();
     if (m_settings.option(AyarlarRecord::LastRounding) && step > 0) {
         m += (step - m % step) % step;
-        rounded = true;
+        tell(way, first, true);
+        return rebuild(in, m);
     }
-    return rounded ? rebuild(in, m) : in;
+    tell(way, first, false);
+    return first ? rebuild(in, m) : in;
 }
 
-Moment PunchRounding::roundOut(Moment out, std::int64_t day, int basMesai, int bitMesai, bool snapAllowed) const
+Moment PunchRounding::roundOut(Moment out, std::int64_t day, int basMesai, int bitMesai, bool snapAllowed,
+                               Way *way) const
 {
     const Moment end = TimeSpans::at(day + (bitMesai < basMesai ? 1 : 0), bitMesai);
-    if (snapAllowed && out >= end.addMinutes(-m_working.CikTolEksi) && out <= end.addMinutes(m_working.CikTolArti))
+    if (snapAllowed && out >= end.addMinutes(-m_working.CikTolEksi) && out <= end.addMinutes(m_working.CikTolArti)) {
+        if (way)
+            *way = Way::Tolerance;
         return end;
+    }
     int m = out.minute();
-    bool rounded = false;
+    bool first = false;
     if (m_settings.option(AyarlarRecord::FirstRoundingOut)) {
         if (within(m, m_settings.Cikis15, 14))
             m = 15;
@@ -57,12 +72,14 @@ Moment PunchRounding::roundOut(Moment out, std::int64_t day, int basMesai, int b
             m = 45;
         else if (within(m, m_settings.Cikis60, 59))
             m = 60;
-        rounded = true;
+        first = true;
     }
     const int step = m_settings.exitStep();
     if (m_settings.option(AyarlarRecord::LastRounding) && step > 0) {
         m -= m % step;
-        rounded = true;
+        tell(way, first, true);
+        return rebuild(out, m);
     }
-    return rounded ? rebuild(out, m) : out;
+    tell(way, first, false);
+    return first ? rebuild(out, m) : out;
 }

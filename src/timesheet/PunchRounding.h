@@ -13,15 +13,20 @@
 class PunchRounding
 {
 public:
+    // What changed a time, for explaining a day.
+    enum class Way { Unchanged, Tolerance, FirstRounding, LastRounding, BothRoundings };
+
     PunchRounding(const AyarlarRecord &settings, const Grup &working) : m_settings(settings), m_working(working) {}
 
     // snapAllowed: false on the shift's contractual holiday and rest day
     // weekdays (pairs only).
-    Moment roundIn(Moment in, std::int64_t day, int basMesai, bool snapAllowed) const;
-    Moment roundOut(Moment out, std::int64_t day, int basMesai, int bitMesai, bool snapAllowed) const;
+    Moment roundIn(Moment in, std::int64_t day, int basMesai, bool snapAllowed, Way *way = nullptr) const;
+    Moment roundOut(Moment out, std::int64_t day, int basMesai, int bitMesai, bool snapAllowed,
+                    Way *way = nullptr) const;
 
 private:
     static Moment rebuild(Moment t, int minute);
+    static void tell(Way *way, bool first, bool last);
 
     const AyarlarRecord &m_settings;
     const Grup &m_working;

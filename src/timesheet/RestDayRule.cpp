@@ -1,6 +1,7 @@
 #include "timesheet/RestDayRule.h"
 
 #include "timesheet/PersonRunState.h"
+#include "timesheet/TimesheetRecorder.h"
 
 bool RestDayRule::justHired(const PersonRunState &s)
 {
@@ -11,6 +12,14 @@ bool RestDayRule::justHired(const PersonRunState &s)
 }
 
 bool RestDayRule::earned(const PersonRunState &s)
+{
+    const bool result = byRule(s);
+    if (s.recorder)
+        s.recorder->restDayRule(s, result);
+    return result;
+}
+
+bool RestDayRule::byRule(const PersonRunState &s)
 {
     const SettingsPacking::RestDay rule = s.settings.restDay();
     const int minutes = rule.hours * 60;

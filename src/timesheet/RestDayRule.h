@@ -10,4 +10,7 @@ public:
     static bool earned(const PersonRunState &state);
     // Settings bit 16: the first rest day within five days after hiring.
     static bool justHired(const PersonRunState &state);
+
+private:
+    static bool byRule(const PersonRunState &state);
 };

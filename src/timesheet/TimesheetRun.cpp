@@ -3,6 +3,7 @@
 #include "settings/ProgramSettings.h"
 #include "common/Progress.h"
 #include "common/VeskError.h"
+#include "period/ResultTableSwap.h"
 #include "store/Database.h"
 #include "timesheet/PersonComputation.h"
 #include "store/RunLock.h"
@@ -30,6 +31,7 @@ TimesheetRun::TimesheetRun(const ProgramSettings &settings)
     : m_dataFile(settings.dataFile())
     , m_rootFile(settings.rootFile())
     , m_names(settings.tableNames)
+    , m_archive(settings.isArchive())
 {
 }
 
@@ -59,6 +61,11 @@ TimesheetRun::Result TimesheetRun::run(TimesheetRequest request, Progress *progr
     RunLock lock(m_dataFile, request.dailyTable);
     if (!lock.tryAcquire(LockWaitMilliseconds))
         throw TimesheetRunBusy();
+    if (request.dailyTable == m_names.dailyResults()) {
+        const QString refusal = ResultTableSwap(db, m_names).runRefusal(m_archive);
+        if (!refusal.isEmpty())
+            throw VeskError(refusal);
+    }
     Result result;
     {
         StagedTable daily(db, request.dailyTable, TableSchemas::sonuc());

@@ -30,7 +30,8 @@ public:
 
     explicit TimesheetRun(const ProgramSettings &settings);
 
-    // Throws VeskError for a bad range (tables untouched) or a database error,
+    // Throws VeskError for a bad range (tables untouched), a database error
+    // or result tables that belong to the other side of a period switch,
     // TimesheetRunBusy while another run fills the same tables.
     Result run(TimesheetRequest request, Progress *progress = nullptr);
 
@@ -42,4 +43,5 @@ private:
     QString m_dataFile;
     QString m_rootFile;
     PeriodTableNames m_names;
+    bool m_archive = false;
 };

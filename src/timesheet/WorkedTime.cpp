@@ -5,6 +5,7 @@
 #include "timesheet/PersonRunState.h"
 #include "timesheet/PunchRounding.h"
 #include "timesheet/TimeSpans.h"
+#include "timesheet/TimesheetRecorder.h"
 #include "timesheet/WageRules.h"
 
 #include <algorithm>
@@ -52,8 +53,14 @@ void WorkedTime::prepare(Hareket &p) const
     }
     const bool snapAllowed = m_s.weekday != w.Tatil1 && m_s.weekday != w.HHT;
     const PunchRounding rounding(m_s.settings, w);
-    p.GirisZaman = rounding.roundIn(p.GirisZaman, m_s.day, p.BasMesai, snapAllowed);
-    p.CikisZaman = rounding.roundOut(p.CikisZaman, m_s.day, p.BasMesai, p.BitMesai, snapAllowed);
+    const Moment in = p.GirisZaman;
+    const Moment out = p.CikisZaman;
+    PunchRounding::Way inWay{};
+    PunchRounding::Way outWay{};
+    p.GirisZaman = rounding.roundIn(p.GirisZaman, m_s.day, p.BasMesai, snapAllowed, &inWay);
+    p.CikisZaman = rounding.roundOut(p.CikisZaman, m_s.day, p.BasMesai, p.BitMesai, snapAllowed, &outWay);
+    if (m_s.recorder)
+        m_s.recorder->pairRounded(m_s, p, in, out, inWay, outWay);
     if (p.CikisZaman < p.GirisZaman)
         p.CikisZaman = p.GirisZaman;
     p.Yemek = std::max(0, TimeSpans::timeOfDayOverlap(p.GirisZaman.minutesOfDay(), p.CikisZaman.minutesOfDay(),
@@ -94,6 +101,8 @@ void WorkedTime::processPair(std::size_t index)
     premiumWindows(p);
     addToDayTotals(p);
     m_wages.pairWageMinutes(p);
+    if (m_s.recorder)
+        m_s.recorder->pairDone(m_s, index);
 }
 
 void WorkedTime::ordinaryDay(Hareket &p, const Hareket *previous, const Hareket *next)
@@ -102,7 +111,9 @@ void WorkedTime::ordinaryDay(Hareket &p, const Hareket *previous, const Hareket 
     const int d = std::max(0, TimeSpans::timeOfDayOverlap(p.GirisZaman.minutesOfDay(), p.CikisZaman.minutesOfDay(),
                                                           minutesOf(p.BasMesai), minutesOf(p.BitMesai)));
     p.Normal = d - p.Yemek;
-    p.Fazla[normalClass] = p.Cal - d;
+    // `Cal` drops the seconds of the whole span while d drops them from each
+    // time, so an unsnapped in time with seconds can make Cal one short of d.
+    p.Fazla[normalClass] = std::max(0, p.Cal - d);
     p.Eksik = p.Plan - p.Normal;
 
     bool leaveFound = false;
@@ -246,8 +257,12 @@ void WorkedTime::mealDeduction(Hareket &p, int overtimeClassNo) const
     } else {
         return;
     }
+    const int overtimeBefore = p.Fazla[overtimeClassNo];
+    const int mealBefore = p.Yemek;
     p.Yemek = y;
     p.Fazla[overtimeClassNo] = x;
+    if (m_s.recorder && x != overtimeBefore)
+        m_s.recorder->mealDeducted(m_s, p, overtimeClassNo, overtimeBefore, mealBefore);
 }
 
 void WorkedTime::balancing(Hareket &p) const

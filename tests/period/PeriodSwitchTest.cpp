@@ -15,35 +15,6 @@ using namespace PeriodTestData;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-void putResults(Database &db, const QString &daily, const QString &totals, const QString &name, int minutes)
-{
-    db.exec(QStringLiteral("DELETE FROM %1").arg(quoteIdentifier(daily)));
-    db.exec(QStringLiteral("DELETE FROM %1").arg(quoteIdentifier(totals)));
-    db.exec(QStringLiteral("INSERT INTO %1 (\"KayitNo\", \"Sicil\", \"AdSoyad\", \"Cal\") VALUES (1, 10, ?, ?), "
-                           "(2, 10, ?, ?)")
-                .arg(quoteIdentifier(daily)),
-            {name, minutes, name, minutes});
-    db.exec(QStringLiteral("INSERT INTO %1 (\"KayitNo\", \"Sicil\", \"AdSoyad\", \"Calsa\") VALUES (1, 10, ?, ?)")
-                .arg(quoteIdentifier(totals)),
-            {name, 2 * minutes});
-}
-
-// A closed month: its archive tables, its period settings file and, when
-// asked, its saved results.
-void closeMonth(TempHome &home, const QString &yyyymm, int arananSaha, bool withResults)
-{
-    Database &db = home.db();
-    for (const QString &suffix : {u"Per"_s, u"Mes"_s, u"Iz"_s, u"Kay"_s})
-        db.createTable(Location::Data, yyyymm + suffix, *TableCatalogue::schemaForName(yyyymm + suffix));
-    writeFile(home.path() + QStringLiteral("Cfg/VelmoraVESK_") + yyyymm.mid(2) + QStringLiteral(".INI"),
-              QStringLiteral("[Puantaj]\nArananSaha=%1\n").arg(arananSaha).toUtf8());
-    if (!withResults)
-        return;
-    db.createTable(Location::Data, u"Sc"_s + yyyymm, TableSchemas::sonuc().withoutAutoIncrement());
-    db.createTable(Location::Data, u"Tm"_s + yyyymm, TableSchemas::topSonuc().withoutAutoIncrement());
-    putResults(db, u"Sc"_s + yyyymm, u"Tm"_s + yyyymm, u"Ay "_s + yyyymm, 400);
-}
-
 QString results(Database &db)
 {
     return digest(db, {u"Sonuc"_s, u"TopSonuc"_s});

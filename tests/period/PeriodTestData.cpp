@@ -1,6 +1,9 @@
 #include "PeriodTestData.h"
 
 #include "store/Database.h"
+#include "store/TableCatalogue.h"
+#include "store/TableSchemas.h"
+#include "support/TempHome.h"
 
 #include <QFile>
 #include <QSqlQuery>
@@ -108,6 +111,33 @@ QStringList carryOverTables(const QString &yyyymm)
     return {QStringLiteral("Personel"), QStringLiteral("Mesai"), QStringLiteral("Izinler"),
             QStringLiteral("Kayitlar"), yyyymm + QStringLiteral("Per"), yyyymm + QStringLiteral("Mes"),
             yyyymm + QStringLiteral("Iz"), yyyymm + QStringLiteral("Kay")};
+}
+
+void putResults(Database &db, const QString &daily, const QString &totals, const QString &name, int minutes)
+{
+    db.exec(QStringLiteral("DELETE FROM %1").arg(quoteIdentifier(daily)));
+    db.exec(QStringLiteral("DELETE FROM %1").arg(quoteIdentifier(totals)));
+    db.exec(QStringLiteral("INSERT INTO %1 (\"KayitNo\", \"Sicil\", \"AdSoyad\", \"Cal\") VALUES (1, 10, ?, ?), "
+                           "(2, 10, ?, ?)")
+                .arg(quoteIdentifier(daily)),
+            {name, minutes, name, minutes});
+    db.exec(QStringLiteral("INSERT INTO %1 (\"KayitNo\", \"Sicil\", \"AdSoyad\", \"Calsa\") VALUES (1, 10, ?, ?)")
+                .arg(quoteIdentifier(totals)),
+            {name, 2 * minutes});
+}
+
+void closeMonth(TempHome &home, const QString &yyyymm, int arananSaha, bool withResults)
+{
+    Database &db = home.db();
+    for (const QString &suffix : {QStringLiteral("Per"), QStringLiteral("Mes"), QStringLiteral("Iz"), QStringLiteral("Kay")})
+        db.createTable(Location::Data, yyyymm + suffix, *TableCatalogue::schemaForName(yyyymm + suffix));
+    writeFile(home.path() + QStringLiteral("Cfg/VelmoraVESK_") + yyyymm.mid(2) + QStringLiteral(".INI"),
+              QStringLiteral("[Puantaj]\nArananSaha=%1\n").arg(arananSaha).toUtf8());
+    if (!withResults)
+        return;
+    db.createTable(Location::Data, QStringLiteral("Sc") + yyyymm, TableSchemas::sonuc().withoutAutoIncrement());
+    db.createTable(Location::Data, QStringLiteral("Tm") + yyyymm, TableSchemas::topSonuc().withoutAutoIncrement());
+    putResults(db, QStringLiteral("Sc") + yyyymm, QStringLiteral("Tm") + yyyymm, QStringLiteral("Ay ") + yyyymm, 400);
 }
 
 QString readFile(const QString &path)

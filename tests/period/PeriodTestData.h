@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class Database;
+class TempHome;
 
 // Small fixtures for the carry-over and period tests.
 namespace PeriodTestData {
@@ -27,6 +28,12 @@ QMap<int, int> rowsPerPerson(Database &db, const QString &table);
 // table reads "-".
 QString digest(Database &db, const QStringList &tables);
 QStringList carryOverTables(const QString &yyyymm);
+
+// Two daily rows and one totals row of person 10 named `name`.
+void putResults(Database &db, const QString &daily, const QString &totals, const QString &name, int minutes);
+// A closed month "yyyymm": its archive tables, its period settings file and,
+// when asked, its saved results (putResults named "Ay yyyymm").
+void closeMonth(TempHome &home, const QString &yyyymm, int arananSaha, bool withResults);
 
 QString readFile(const QString &path);
 void writeFile(const QString &path, const QByteArray &bytes);

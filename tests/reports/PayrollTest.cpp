@@ -103,11 +103,36 @@ TEST(PayrollTransferFile, WritesDescriptionBesideAndCreatesTheFolder)
     file.append(person(QStringLiteral("A1")));
     file.append(person(QStringLiteral("A2")));
     const QString path = dir.filePath(QStringLiteral("yeni/klasor/VelmoraVESK.txt"));
-    file.write(path);
+    file.write(path, QStringLiteral("01.02.2026 - 28.02.2026"));
     QFile data(path);
     ASSERT_TRUE(data.open(QIODevice::ReadOnly));
     EXPECT_EQ(data.readAll().size(), 2 * 128);
     EXPECT_EQ(QFile(dir.filePath(QStringLiteral("yeni/klasor/Aciklama20.txt"))).size(), 2134);
+}
+
+// What a refusal says about the file left at the path: its period while the
+// note beside it was written with exactly that file, otherwise that the
+// period is unknown; or that no file is there.
+TEST(PayrollTransferFile, ARefusalNamesThePeriodOfTheFileLeftAtThePath)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("aktar/VelmoraVESK.txt"));
+    EXPECT_TRUE(PayrollTransferFile::keptFileNote(path).contains(QStringLiteral("önceki bir dosya yok")));
+
+    PayrollTransferFile march;
+    march.append(person(QStringLiteral("A1")));
+    march.write(path, QStringLiteral("01.03.2026 - 31.03.2026"));
+    const QString noted = PayrollTransferFile::keptFileNote(path);
+    EXPECT_TRUE(noted.contains(QStringLiteral("01.03.2026 - 31.03.2026 dönemine ait"))) << noted.toStdString();
+
+    // Replaced by something else: the note no longer fits the file.
+    QFile other(path);
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write("elle yazılmış\r\n");
+    other.close();
+    const QString unknown = PayrollTransferFile::keptFileNote(path);
+    EXPECT_TRUE(unknown.contains(QStringLiteral("hangi döneme ait olduğu bilinmiyor"))) << unknown.toStdString();
+    EXPECT_FALSE(unknown.contains(QStringLiteral("01.03.2026")));
 }
 
 } // namespace

@@ -132,6 +132,8 @@ TEST(TotalReport, AnOverflowKeepsThePreviousFileAndNamesThePerson)
     ASSERT_EQ(report.warnings.size(), 1);
     EXPECT_TRUE(report.warnings.first().contains(QStringLiteral("Gülşen Öztürk"))) << report.warnings.first().toStdString();
     EXPECT_TRUE(report.warnings.first().contains(QStringLiteral("\"Hafta Tatili Saat\"")));
+    // It also says what the file left at the path is.
+    EXPECT_TRUE(report.warnings.first().contains(QStringLiteral("Aktarım yolunda kalan dosya")));
     EXPECT_EQ(report.document->pageCount(), 1); // the report itself is complete
     EXPECT_EQ(site.transferFile(), before);
     // The command-line path refuses the same way.

@@ -20,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -75,6 +76,11 @@ PassPage::PassPage(Database &db, const PeriodTableNames &names, Prompter &prompt
     movementLayout->addWidget(new QLabel(QStringLiteral("Geçiş Bilgileri :"), movements));
     movementLayout->addWidget(m_grid, 1);
     movementLayout->addWidget(m_editor);
+    auto *why = new QPushButton(QStringLiteral("Neden?"), movements);
+    why->setObjectName(QStringLiteral("BtnNeden"));
+    why->setToolTip(QStringLiteral("Seçili günün puantajının neden böyle çıktığını adım adım gösterir."));
+    connect(why, &QPushButton::clicked, this, &PassPage::explainCurrentDay);
+    movementLayout->addWidget(why, 0, Qt::AlignLeft);
 
     // The pair grid keeps its width; the leave grid takes the rest and the
     // calendar month runs under both.
@@ -172,6 +178,20 @@ void PassPage::selectRecord(int record)
     const QModelIndex cell = m_grid->pairs()->indexOfRecord(record);
     m_grid->setCurrentIndex(cell);
     m_grid->scrollTo(cell);
+}
+
+void PassPage::explainCurrentDay()
+{
+    const QList<PersonPasses::Movement> &all = m_grid->pairs()->passes().movements;
+    const QModelIndex current = m_grid->currentIndex();
+    int record = m_grid->currentRecord();
+    if (record < 0 && current.isValid())
+        record = current.row() * 2; // the exit side of a row with no exit yet
+    if (m_source->currentKey() <= 0 || record < 0 || record >= all.size()) {
+        m_prompter.information(QStringLiteral("Neden?"), QStringLiteral("Önce açıklanacak günün bir hareketini seçin."));
+        return;
+    }
+    Q_EMIT explainRequested(m_source->currentKey(), all[record].time.date());
 }
 
 bool PassPage::commandsEnabled() const

@@ -2,6 +2,7 @@
 
 #include "settings/PeriodTableNames.h"
 
+#include <QDate>
 #include <QWidget>
 
 class CalendarStrip;
@@ -48,6 +49,11 @@ public:
     void addLeave();
     void insertMovement();
     void editMovement();
+    // "Neden?": asks for the current movement's day to be explained.
+    void explainCurrentDay();
+
+Q_SIGNALS:
+    void explainRequested(qint64 kayitNo, QDate day);
 
 private:
     void selectRecord(int record);

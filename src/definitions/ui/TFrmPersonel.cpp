@@ -7,6 +7,7 @@
 #include "definitions/ui/EarningsRecordSource.h"
 #include "definitions/ui/LeavePanel.h"
 #include "definitions/ui/MovementEditor.h"
+#include "definitions/ui/DayExplanationDialog.h"
 #include "definitions/ui/PassPage.h"
 #include "definitions/ui/PersonPage.h"
 #include "definitions/ui/PersonRecordSource.h"
@@ -59,6 +60,11 @@ TFrmPersonel::TFrmPersonel(Database &db, ProgramSettings &settings, Prompter &pr
         m_prompter.error(windowTitle(), e.message());
     }
     connect(m_tabs, &QTabWidget::currentChanged, this, &TFrmPersonel::pageSwitch);
+    connect(m_passes, &PassPage::explainRequested, this, [this](qint64 kayitNo, QDate day) {
+        auto *dialog = new DayExplanationDialog(m_settings, m_prompter, kayitNo, day, this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->show();
+    });
 }
 
 void TFrmPersonel::setBinder(Binder binder)

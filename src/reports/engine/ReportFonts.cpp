@@ -1,5 +1,7 @@
 #include "reports/engine/ReportFonts.h"
 
+#include "common/VeskError.h"
+
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -7,11 +9,16 @@
 #include <QMutex>
 #include <QPaintDevice>
 
+// The resource lives in a static library: naming it keeps its object linked.
+static void initReportFontResource()
+{
+    Q_INIT_RESOURCE(ReportFonts);
+}
+
 namespace ReportFonts {
 
 namespace {
 bool g_loaded = false;
-bool g_familyFound = false;
 QMutex g_mutex;
 
 // 72 dots per inch: one pixel of this image is one point.
@@ -44,20 +51,25 @@ void ensureLoaded()
     QMutexLocker lock(&g_mutex);
     if (g_loaded)
         return;
-    g_loaded = true;
+    initReportFontResource();
+    // Shipped with the program so that layout and PDFs do not change with the
+    // machine; a report drawn in a substitute font would be silently wrong.
     const char *const files[] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf",
                                  "DejaVuSans-BoldOblique.ttf", "DejaVuSansMono.ttf"};
     for (const char *name : files) {
-        const QString path = QStringLiteral("/usr/share/fonts/truetype/dejavu/") + QString::fromLatin1(name);
-        if (QFile::exists(path) && QFontDatabase::addApplicationFont(path) >= 0)
-            g_familyFound = true;
+        const QString path = QStringLiteral(":/reportfonts/") + QString::fromLatin1(name);
+        if (QFontDatabase::addApplicationFont(path) < 0)
+            throw VeskError(QStringLiteral("Rapor yazı tipi yüklenemedi (%1). Program kurulumu eksik; "
+                                           "programı yeniden kurun.")
+                                .arg(QString::fromLatin1(name)));
     }
+    g_loaded = true;
 }
 
 bool familyLoaded()
 {
     ensureLoaded();
-    return g_familyFound;
+    return g_loaded;
 }
 
 QFont font(const ReportStyle &style, const QPaintDevice *device)

@@ -7,14 +7,15 @@
 
 class QPaintDevice;
 
-// The fonts of the reports. The family is loaded from its TrueType files so
-// that PDF output can embed it (Turkish letters print everywhere); a missing
-// file falls back to the system's font of that name.
+// The fonts of the reports. The family is loaded from the TrueType files
+// built into the program, so that PDF output embeds it (Turkish letters print
+// everywhere) and pages lay out the same on every machine.
 namespace ReportFonts {
 
-// Loads the report family once (needs a QGuiApplication).
+// Loads the report family once (needs a QGuiApplication); throws VeskError
+// when a font cannot be loaded.
 void ensureLoaded();
-// The family's TrueType file was found and loaded.
+// The family is loaded (throws like ensureLoaded when it cannot be).
 bool familyLoaded();
 // The QFont of a style for a painter whose unit is one point on `device`.
 QFont font(const ReportStyle &style, const QPaintDevice *device);

@@ -167,12 +167,12 @@ GeneratedReport TFrAsciiRep::generate(ReportContext &context, const ReportReques
     // The transfer file is written only for a complete report.
     if (payrollError.isEmpty()) {
         try {
-            payroll.write(context.settings.dosya);
+            payroll.write(context.settings.dosya, PayrollExport::resultsPeriod(context.db, context.settings.tableNames));
         } catch (const VeskError &e) {
             payrollError = e.message();
         }
     }
     if (!payrollError.isEmpty())
-        result.warnings.append(payrollError);
+        result.warnings.append(payrollError + QLatin1Char(' ') + PayrollTransferFile::keptFileNote(context.settings.dosya));
     return result;
 }
