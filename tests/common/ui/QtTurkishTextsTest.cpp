@@ -20,7 +20,7 @@ private Q_SLOTS:
         QDialogButtonBox after(QDialogButtonBox::Cancel | QDialogButtonBox::Open | QDialogButtonBox::Save);
         QCOMPARE(after.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')), QStringLiteral("İptal"));
         QCOMPARE(after.button(QDialogButtonBox::Open)->text().remove(QLatin1Char('&')), QStringLiteral("Aç"));
-        QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Şuraya bak:"));
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Arama konumu:"));
     }
 
     void fileDialogsStartInTheSiteFolder_data()
