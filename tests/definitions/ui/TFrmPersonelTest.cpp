@@ -464,15 +464,13 @@ private Q_SLOTS:
         // Another cell: Insert offers what a drag of that cell would.
         grid->setCurrentIndex(grid->pairs()->index(0, MovementPairModel::Giris));
         Q_EMIT leaves->grid()->movementDropped(0);
+        const bool spanned = leaves->isEntering();
         const QString dragStart = leaves->startEdit()->text();
         const QString dragEnd = leaves->endEdit()->text();
         leaves->cancel();
         QTest::keyClick(leaves->grid(), Qt::Key_Insert);
         QVERIFY(leaves->isEntering());
-        if (dragStart.trimmed().isEmpty() || dragStart.contains(QLatin1Char('_')))
-            QCOMPARE(leaves->startEdit()->text(), QStringLiteral("04.03.2024 06:00"));
-        else
-            QCOMPARE(leaves->startEdit()->text(), dragStart);
-        if (!dragEnd.trimmed().isEmpty() && !dragEnd.contains(QLatin1Char('_')))
-            QCOMPARE(leaves->endEdit()->text(), dragEnd);
+        // Without a span for the cell, the pair's own times.
+        QCOMPARE(leaves->startEdit()->text(), spanned ? dragStart : QStringLiteral("04.03.2024 06:00"));
+        QCOMPARE(leaves->endEdit()->text(), spanned ? dragEnd : QStringLiteral("04.03.2024 07:50"));
 
