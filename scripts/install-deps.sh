@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config ccache lld
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql qt6-svg-dev
+    qt6-translations-l10n
     libgl-dev libxkbcommon-dev
     libxlsxwriter-dev libzip-dev zip unzip
     libsqlite3-dev

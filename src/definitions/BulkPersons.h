@@ -4,6 +4,7 @@
 #include "settings/PeriodTableNames.h"
 
 #include <QList>
+#include <QStringList>
 
 class Database;
 
@@ -13,5 +14,7 @@ class Database;
 namespace BulkPersons {
 
 QList<qint64> recordKeys(Database &db, const PeriodTableNames &names, BulkPersonChoice choice);
+// "İsim Soyad" of the first `limit` of those persons, in the same order.
+QStringList firstNames(Database &db, const PeriodTableNames &names, BulkPersonChoice choice, int limit);
 
 } // namespace BulkPersons

@@ -94,4 +94,14 @@ QString completed(int skipped, const QString &firstError)
     return text;
 }
 
+QString persons(qsizetype count, const QStringList &firstNames)
+{
+    if (count == 0)
+        return QStringLiteral("İşlem görecek personel yok.");
+    QString names = firstNames.join(QStringLiteral(", "));
+    if (count > firstNames.size())
+        names += QStringLiteral(" ve %1 kişi daha").arg(count - firstNames.size());
+    return QStringLiteral("İşlem görecek personel: %1 kişi\n%2").arg(count).arg(names);
+}
+
 } // namespace BulkSummary

@@ -3,6 +3,7 @@
 #include "definitions/BulkRequest.h"
 
 #include <QString>
+#include <QStringList>
 
 // The texts of the bulk operations wizard: what is about to be done, and
 // the completion message.
@@ -19,5 +20,7 @@ QString wage(const BulkRequest &r);
 QString punches(const BulkRequest &r, int shiftStart, int shiftEnd);
 
 QString completed(int skipped, const QString &firstError);
+// How many persons the operation goes through, and the first of them by name.
+QString persons(qsizetype count, const QStringList &firstNames);
 
 } // namespace BulkSummary

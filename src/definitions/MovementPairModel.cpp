@@ -104,6 +104,14 @@ QVariant MovementPairModel::data(const QModelIndex &index, int role) const
     }
 }
 
+Qt::ItemFlags MovementPairModel::flags(const QModelIndex &index) const
+{
+    Qt::ItemFlags result = QAbstractTableModel::flags(index);
+    if (index.isValid() && recordIndex(index.row(), index.column()) >= 0)
+        result |= Qt::ItemIsDragEnabled;
+    return result;
+}
+
 QVariant MovementPairModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)

@@ -31,6 +31,8 @@ public:
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    // A cell that shows a record can be dragged onto the leave grid.
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
 
     static QColor handColour();
 

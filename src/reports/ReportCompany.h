@@ -9,5 +9,7 @@ class ProgramFolder;
 namespace ReportCompany {
 
 QString name(const ProgramFolder &folder);
+// Stores the name; the other keys of the file stay as they are. Throws VeskError.
+void setName(const ProgramFolder &folder, const QString &name);
 
 } // namespace ReportCompany

@@ -2,7 +2,9 @@
 #include "reports/ReportTestRows.h"
 #include "reports/engine/ReportDocument.h"
 #include "reports/engine/SpreadsheetMirror.h"
+#include "reports/output/HtmlExport.h"
 #include "reports/output/LogicalRows.h"
+#include "reports/output/RtfExport.h"
 #include "reports/output/XlsxExport.h"
 #include "store/Database.h"
 #include "support/TempHome.h"
@@ -184,6 +186,39 @@ TEST(DetailedReport, PrintsEveryDayOfEveryPersonAsHandChecked)
     for (const ReportItem &item : doc.page(1).items)
         legend = legend || (item.kind == ItemKind::Text && doc.string(item.ref).startsWith(u(u"* : Kullanıcı tarafından")));
     EXPECT_TRUE(legend);
+}
+
+// A saved HTML or RTF file says which period it covers, and each printed
+// page's rows end with that page's number.
+TEST(DetailedReport, HtmlAndRtfCarryTheHeadAndEveryPageFoot)
+{
+    Site site;
+    const GeneratedReport report = site.run(0);
+    const ReportDocument &doc = *report.document;
+    ASSERT_EQ(doc.pageCount(), 2);
+
+    const QString html = HtmlExport::html(doc, {});
+    const qsizetype headStart = html.indexOf(QStringLiteral("<header>"));
+    const qsizetype headEnd = html.indexOf(QStringLiteral("</header>"));
+    ASSERT_GE(headStart, 0);
+    const QString head = html.mid(headStart, headEnd - headStart);
+    for (const QString &text : {QStringLiteral("Başlangıç :"), QStringLiteral("04.03.2024"), QStringLiteral("Bitiş :"),
+                                QStringLiteral("10.03.2024")})
+        EXPECT_TRUE(head.contains(text)) << text.toStdString();
+    const qsizetype page1 = html.indexOf(QStringLiteral("Sayfa : 1"));
+    const qsizetype page2 = html.indexOf(QStringLiteral("Sayfa : 2"));
+    const qsizetype second = html.indexOf(u(u"Şükrü Güneş"));
+    ASSERT_GT(page1, headEnd);
+    // Page 1 ends before the second person's page starts, page 2 after it.
+    EXPECT_LT(page1, second);
+    EXPECT_GT(page2, second);
+    EXPECT_TRUE(html.contains(u(u"* : Kullanıcı tarafından").toHtmlEscaped()));
+
+    const QByteArray rtf = RtfExport::bytes(doc);
+    for (const QString &text : {QStringLiteral("04.03.2024"), QStringLiteral("10.03.2024"), QStringLiteral("Sayfa : 1"),
+                                QStringLiteral("Sayfa : 2"), u(u"Başlangıç :")})
+        EXPECT_TRUE(rtf.contains(RtfExport::escape(text))) << text.toStdString();
+    EXPECT_LT(rtf.indexOf(RtfExport::escape(QStringLiteral("Sayfa : 1"))), rtf.indexOf(RtfExport::escape(u(u"Şükrü Güneş"))));
 }
 
 TEST(DetailedReport, FilterKeepsOnlyTheSelectedPersons)

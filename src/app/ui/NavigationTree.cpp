@@ -3,6 +3,7 @@
 #include "app/ui/CommandIcons.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 
 namespace {
 constexpr int IdRole = Qt::UserRole;
@@ -26,7 +27,13 @@ NavigationTree::NavigationTree(QWidget *parent)
     m_delay.setSingleShot(true);
     m_delay.setInterval(SelectionDelayMs);
     connect(&m_delay, &QTimer::timeout, this, &NavigationTree::fire);
-    connect(this, &QTreeWidget::currentItemChanged, this, [this] { m_delay.start(); });
+    // Browsing with the arrows must not open a modal window under the next Return.
+    connect(this, &QTreeWidget::currentItemChanged, this, [this] {
+        if (m_keyboardMove)
+            m_delay.stop();
+        else
+            m_delay.start();
+    });
     connect(this, &QTreeWidget::itemClicked, this, [this] { m_delay.start(); });
 }
 
@@ -81,6 +88,19 @@ QTreeWidgetItem *NavigationTree::itemFor(CommandKey key) const
             return *it;
     }
     return nullptr;
+}
+
+void NavigationTree::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+        m_delay.stop();
+        fire();
+        event->accept();
+        return;
+    }
+    m_keyboardMove = true;
+    QTreeWidget::keyPressEvent(event);
+    m_keyboardMove = false;
 }
 
 void NavigationTree::fire()

@@ -8,8 +8,9 @@
 #include <functional>
 
 // The navigation tree on the left of the main window: the command hierarchy
-// with its top-level groups drawn bold on a coloured band. A command runs
-// half a second after it is selected (or clicked again).
+// with its top-level groups drawn bold on a coloured band. A command chosen
+// with the mouse runs half a second after it is selected (or clicked
+// again); from the keyboard the arrows only browse and Return runs it.
 class NavigationTree : public QTreeWidget
 {
     Q_OBJECT
@@ -31,6 +32,7 @@ Q_SIGNALS:
     void commandChosen(CommandKey key);
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     // The tree shows no lines and no expand buttons.
     void drawBranches(QPainter *, const QRect &, const QModelIndex &) const override {}
 
@@ -40,4 +42,6 @@ private:
     void fire();
 
     QTimer m_delay;
+    // The current item is being moved by a key, not by the mouse.
+    bool m_keyboardMove = false;
 };

@@ -5,7 +5,9 @@
 #include "store/AuditTrail.h"
 #include "settings/ProgramSettings.h"
 #include "app/SingleInstance.h"
+#include "common/ui/FileDialogFolder.h"
 #include "common/ui/MessageBoxPrompter.h"
+#include "common/ui/QtTurkishTexts.h"
 #include "app/ui/TFrSifreMain.h"
 #include "app/ui/TFrSplash.h"
 #include "app/ui/TFrmAna.h"
@@ -50,6 +52,8 @@ int runChecked(GuardedApplication &app)
     }
 
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    QtTurkishTexts::install(app);
+    FileDialogFolder::setSiteFolder(folder.path());
     ProgramSettings settings = ProgramSettings::forHome(folder);
 
     if (LogIn::isRequired(settings)) {

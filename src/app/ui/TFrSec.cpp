@@ -1,6 +1,9 @@
 #include "app/ui/TFrSec.h"
 
+#include "common/Prompter.h"
 #include "common/ui/FolderChooser.h"
+
+#include <QDir>
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -14,6 +17,8 @@ TFrSec::TFrSec(Prompter &prompter, QWidget *parent)
     , m_prompter(prompter)
     , m_data(new QLineEdit(this))
     , m_net(new QLineEdit(this))
+    , m_company(new QLineEdit(this))
+    , m_payroll(new QLineEdit(this))
     , m_ok(new QPushButton(QStringLiteral("Tamam"), this))
 {
     setWindowTitle(QStringLiteral("Seçenekler"));
@@ -30,6 +35,20 @@ TFrSec::TFrSec(Prompter &prompter, QWidget *parent)
         grid->addWidget(browse, row + 1, 1);
         row += 2;
     }
+    m_data->setObjectName(QStringLiteral("EdtVeriTabani"));
+    m_net->setObjectName(QStringLiteral("EdtNetFileDir"));
+    m_company->setObjectName(QStringLiteral("EdtSirketAdi"));
+    m_payroll->setObjectName(QStringLiteral("EdtDosya"));
+    grid->addWidget(new QLabel(QStringLiteral("Raporlarda Yazılacak Şirket Adı:"), this), row, 0, 1, 2);
+    grid->addWidget(m_company, row + 1, 0, 1, 2);
+    row += 2;
+    auto *browsePayroll = new QToolButton(this);
+    browsePayroll->setText(QStringLiteral("..."));
+    browsePayroll->setObjectName(QStringLiteral("BtnDosya"));
+    connect(browsePayroll, &QToolButton::clicked, this, &TFrSec::choosePayrollFile);
+    grid->addWidget(new QLabel(QStringLiteral("Bordro Aktarım Dosyası:"), this), row, 0, 1, 2);
+    grid->addWidget(m_payroll, row + 1, 0);
+    grid->addWidget(browsePayroll, row + 1, 1);
     auto *cancel = new QPushButton(QStringLiteral("Vazgeç"), this);
     m_ok->setDefault(true);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -57,6 +76,30 @@ QString TFrSec::dataFolder() const
 QString TFrSec::netFolder() const
 {
     return m_net->text();
+}
+
+void TFrSec::setReportSettings(const QString &companyName, const QString &payrollFile)
+{
+    m_company->setText(companyName);
+    m_payroll->setText(QDir::toNativeSeparators(payrollFile));
+}
+
+QString TFrSec::companyName() const
+{
+    return m_company->text().trimmed();
+}
+
+QString TFrSec::payrollFile() const
+{
+    return QDir::fromNativeSeparators(m_payroll->text().trimmed());
+}
+
+void TFrSec::choosePayrollFile()
+{
+    const QString name = m_prompter.saveFileName(windowTitle(), payrollFile(),
+                                                 QStringLiteral("Metin dosyası (*.txt);;Tüm dosyalar (*)"));
+    if (!name.isEmpty())
+        m_payroll->setText(QDir::toNativeSeparators(name));
 }
 
 void TFrSec::chooseFolder(QLineEdit *edit)

@@ -1,5 +1,7 @@
 #include "app/ui/TFrmAna.h"
 
+#include "reports/ReportCompany.h"
+
 #include "app/ClockText.h"
 #include "app/DataFolderChange.h"
 #include "app/OnlineDevices.h"
@@ -529,12 +531,18 @@ QMdiSubWindow *TFrmAna::addChildWindow(QWidget *widget, int picture)
 {
     widget->setWindowIcon(CommandIcons::icon(picture));
     widget->setProperty("picture", picture);
+    // The frame would otherwise take the contents' minimum size hint.
+    const QSize wanted = widget->testAttribute(Qt::WA_Resized) ? widget->size() : widget->sizeHint();
     QMdiSubWindow *sub = m_mdi->addSubWindow(widget);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowIcon(widget->windowIcon());
     sub->setProperty("picture", picture);
     connect(widget, &QObject::destroyed, this, [this, widget] { unbind(widget); });
     sub->show();
+    if (wanted.isValid() && (widget->width() < wanted.width() || widget->height() < wanted.height())) {
+        const QSize frame = sub->size() - widget->size();
+        sub->resize((wanted + frame).boundedTo(m_mdi->viewport()->size()).expandedTo(sub->minimumSizeHint()));
+    }
     m_mdi->setActiveSubWindow(sub);
     return sub;
 }
@@ -563,8 +571,31 @@ void TFrmAna::showOptions()
     if (!m_options)
         m_options = new TFrSec(m_prompter, this);
     m_options->setFolders(m_settings.veriTabani, m_settings.netFileDir);
-    if (m_options->exec() == QDialog::Accepted)
-        changeDataFolders(DataFolderChange(m_options->dataFolder(), m_options->netFolder()));
+    QString company;
+    try {
+        company = ReportCompany::name(m_settings.folder);
+    } catch (const VeskError &e) {
+        m_prompter.error(QStringLiteral("Seçenekler"), e.message());
+    }
+    m_options->setReportSettings(company, m_settings.dosya);
+    if (m_options->exec() != QDialog::Accepted)
+        return;
+    applyReportOptions(company, m_options->companyName(), m_options->payrollFile());
+    changeDataFolders(DataFolderChange(m_options->dataFolder(), m_options->netFolder()));
+}
+
+void TFrmAna::applyReportOptions(const QString &oldCompany, const QString &company, const QString &payrollFile)
+{
+    try {
+        if (company != oldCompany)
+            ReportCompany::setName(m_settings.folder, company);
+        if (!payrollFile.isEmpty() && payrollFile != m_settings.dosya) {
+            m_settings.dosya = payrollFile;
+            SaveSettings(m_settings);
+        }
+    } catch (const VeskError &e) {
+        m_prompter.error(QStringLiteral("Seçenekler"), e.message());
+    }
 }
 
 void TFrmAna::changeDataFolders(const DataFolderChange &change)

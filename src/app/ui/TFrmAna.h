@@ -78,6 +78,9 @@ public:
 
     // The options dialog's change of the data and network folders.
     void changeDataFolders(const DataFolderChange &change);
+    // The options dialog's report settings: the company name on reports and
+    // the payroll transfer file, stored when changed.
+    void applyReportOptions(const QString &oldCompany, const QString &company, const QString &payrollFile);
     // Takes the start-up splash into the registry slot "Hakkında" also uses.
     void adoptSplash(TFrSplash *splash);
     // A second start asked us to come to the front.

@@ -3,6 +3,7 @@
 #include "common/Prompter.h"
 #include "common/VeskError.h"
 #include "common/ui/SqlModelRows.h"
+#include "common/ui/SqlErrorText.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -151,14 +152,14 @@ void FormRecordSource::deleteRow(int row)
     if (!m_model->submitAll()) {
         const QSqlError error = m_model->lastError();
         m_model->revertAll();
-        throw VeskError(error.databaseText().isEmpty() ? error.text() : error.databaseText());
+        throw VeskError(SqlErrorText::forUser(error));
     }
 }
 
 void FormRecordSource::throwModelError() const
 {
     const QSqlError error = m_model->lastError();
-    throw VeskError(error.databaseText().isEmpty() ? error.text() : error.databaseText());
+    throw VeskError(SqlErrorText::forUser(error));
 }
 
 void FormRecordSource::post()

@@ -1,5 +1,7 @@
 #include "common/ui/MessageBoxPrompter.h"
 
+#include "common/ui/FileDialogFolder.h"
+
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -70,10 +72,10 @@ void MessageBoxPrompter::message(const QString &caption, const QString &text, Ic
 
 QString MessageBoxPrompter::openFileName(const QString &caption, const QString &directory, const QString &filter)
 {
-    return QFileDialog::getOpenFileName(m_owner, caption, directory, filter);
+    return QFileDialog::getOpenFileName(m_owner, caption, FileDialogFolder::startPath(directory), filter);
 }
 
 QString MessageBoxPrompter::saveFileName(const QString &caption, const QString &directory, const QString &filter)
 {
-    return QFileDialog::getSaveFileName(m_owner, caption, directory, filter);
+    return QFileDialog::getSaveFileName(m_owner, caption, FileDialogFolder::startPath(directory), filter);
 }

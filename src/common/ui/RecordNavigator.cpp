@@ -18,21 +18,22 @@ struct ButtonSpec
     ToolIcons::Glyph glyph;
     const char16_t *hint;
     RecordSource::Action action; // 0 for the four moves
+    QKeyCombination key = {};    // the keyboard's way to the button
 };
 
 using B = RecordNavigator::Button;
 using G = ToolIcons::Glyph;
 const ButtonSpec kButtons[] = {
-    {B::First, G::First, u"İlk Kayıt", RecordSource::Action(0)},
-    {B::Prior, G::Prior, u"Önceki Kayıt", RecordSource::Action(0)},
-    {B::Next, G::Next, u"Sonraki Kayıt", RecordSource::Action(0)},
-    {B::Last, G::Last, u"Son Kayıt", RecordSource::Action(0)},
-    {B::Insert, G::Insert, u"Kayıt Ekle", RecordSource::Insert},
-    {B::Delete, G::Delete, u"Kayıt Sil", RecordSource::Delete},
-    {B::Edit, G::Edit, u"Kayıt Düzelt", RecordSource::Edit},
-    {B::Post, G::Post, u"Kaydet", RecordSource::Post},
-    {B::Cancel, G::Cancel, u"İptal", RecordSource::Cancel},
-    {B::Refresh, G::Refresh, u"Yenile", RecordSource::Refresh},
+    {B::First, G::First, u"İlk Kayıt", RecordSource::Action(0), {}},
+    {B::Prior, G::Prior, u"Önceki Kayıt", RecordSource::Action(0), {}},
+    {B::Next, G::Next, u"Sonraki Kayıt", RecordSource::Action(0), {}},
+    {B::Last, G::Last, u"Son Kayıt", RecordSource::Action(0), {}},
+    {B::Insert, G::Insert, u"Kayıt Ekle", RecordSource::Insert, Qt::Key_Insert},
+    {B::Delete, G::Delete, u"Kayıt Sil", RecordSource::Delete, Qt::CTRL | Qt::Key_Delete},
+    {B::Edit, G::Edit, u"Kayıt Düzelt", RecordSource::Edit, {}},
+    {B::Post, G::Post, u"Kaydet", RecordSource::Post, {}},
+    {B::Cancel, G::Cancel, u"İptal", RecordSource::Cancel, Qt::Key_Escape},
+    {B::Refresh, G::Refresh, u"Yenile", RecordSource::Refresh, {}},
 };
 
 void setEnabled(QAction *action, bool enabled)
@@ -57,7 +58,14 @@ RecordNavigator::RecordNavigator(QToolBar *bar, Prompter &prompter, QObject *par
         if (entry.button == B::Insert)
             bar->addSeparator();
         auto *action = bar->addAction(ToolIcons::icon(entry.glyph), QString::fromUtf16(entry.hint));
-        action->setToolTip(QString::fromUtf16(entry.hint));
+        QString tip = QString::fromUtf16(entry.hint);
+        if (entry.key.key() != Qt::Key_unknown) {
+            // Disabled while there is nothing to do, so the key stays free for the window.
+            action->setShortcut(QKeySequence(entry.key));
+            action->setShortcutContext(Qt::WindowShortcut);
+            tip += QStringLiteral(" (%1)").arg(action->shortcut().toString(QKeySequence::NativeText));
+        }
+        action->setToolTip(tip);
         action->setStatusTip(QString::fromUtf16(entry.hint));
         action->setEnabled(false);
         m_actions.insert(entry.button, action);

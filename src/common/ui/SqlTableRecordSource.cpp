@@ -2,6 +2,7 @@
 
 #include "common/Prompter.h"
 #include "common/VeskError.h"
+#include "common/ui/SqlErrorText.h"
 
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>
@@ -69,7 +70,7 @@ void SqlTableRecordSource::deleteRow(int row)
 {
     m_model->removeRow(row);
     if (!m_model->submitAll()) {
-        const QString message = m_model->lastError().text();
+        const QString message = SqlErrorText::forUser(m_model->lastError());
         m_model->revertAll();
         throw VeskError(message);
     }
@@ -103,7 +104,7 @@ void SqlTableRecordSource::submit()
 {
     if (!m_model->submitAll()) {
         const QSqlError error = m_model->lastError();
-        throw VeskError(error.databaseText().isEmpty() ? error.text() : error.databaseText());
+        throw VeskError(SqlErrorText::forUser(error));
     }
 }
 

@@ -126,6 +126,13 @@ bool DefinitionRecordSource::beforePost(int row)
             return false;
         }
     }
+    if (!m_rules.emptyNameMessage.isEmpty()) {
+        const QVariant name = model()->data(model()->index(row, model()->fieldIndex(QStringLiteral("Ad"))));
+        if (name.toString().trimmed().isEmpty()) {
+            prompter().error(ErrorCaption, m_rules.emptyNameMessage);
+            return false;
+        }
+    }
     return !onBeforePost || onBeforePost(row);
 }
 

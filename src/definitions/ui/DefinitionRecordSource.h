@@ -23,6 +23,7 @@ public:
     {
         std::optional<DefinitionNumbers::Kind> numbering; // none: the cursor goes to the number
         QString zeroNumberMessage;                         // empty: no check of its own
+        QString emptyNameMessage;                          // empty: "Ad" may stay blank
         bool keyMessage = true;                            // "Bu numara kullanılıyor..."
         QString deleteCaption;                             // empty: the navigator's plain question
         QString deleteText;

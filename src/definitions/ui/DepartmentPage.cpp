@@ -38,6 +38,8 @@ void DepartmentPage::open()
     const bool sub = m_kind == CodeTableSearch::Kind::SubDepartment;
     DefinitionRecordSource::Rules rules;
     rules.keyMessage = false; // the table's own message
+    // 0 is the "Yok" code of the pick lists; an empty number would be stored as it.
+    rules.zeroNumberMessage = QStringLiteral("'No' sahası boş veya sıfır olamaz.");
     m_source = new DefinitionRecordSource(context().db, sub ? QStringLiteral("AltDepartman") : QStringLiteral("Departman"),
                                           sub ? TableSchemas::altDepartman() : TableSchemas::departman(), rules,
                                           context().prompter, this);

@@ -2,7 +2,9 @@
 
 #include "definitions/ui/MovementGrid.h"
 
+#include <QCoreApplication>
 #include <QDragEnterEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 
 LeaveGrid::LeaveGrid(QWidget *parent)
@@ -13,18 +15,22 @@ LeaveGrid::LeaveGrid(QWidget *parent)
     setDragDropMode(QAbstractItemView::DropOnly);
 }
 
-int LeaveGrid::droppedRecord(const QMimeData *data, const QObject *source)
+int LeaveGrid::droppedRecord(const QMimeData *data)
 {
-    if (!data || !qobject_cast<const MovementGrid *>(source) || !data->hasFormat(MovementGrid::mimeType()))
+    if (!data || !data->hasFormat(MovementGrid::mimeType()))
         return -1;
-    bool ok = false;
-    const int record = data->data(MovementGrid::mimeType()).toInt(&ok);
-    return ok ? record : -1;
+    const QList<QByteArray> parts = data->data(MovementGrid::mimeType()).split(':');
+    bool pidOk = false;
+    bool recordOk = false;
+    if (parts.size() != 2 || parts[0].toLongLong(&pidOk) != QCoreApplication::applicationPid() || !pidOk)
+        return -1;
+    const int record = parts[1].toInt(&recordOk);
+    return recordOk && record >= 0 ? record : -1;
 }
 
 void LeaveGrid::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (droppedRecord(event->mimeData(), event->source()) >= 0)
+    if (droppedRecord(event->mimeData()) >= 0)
         event->acceptProposedAction();
     else
         event->ignore();
@@ -32,7 +38,7 @@ void LeaveGrid::dragEnterEvent(QDragEnterEvent *event)
 
 void LeaveGrid::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (droppedRecord(event->mimeData(), event->source()) >= 0)
+    if (droppedRecord(event->mimeData()) >= 0)
         event->acceptProposedAction();
     else
         event->ignore();
@@ -40,11 +46,51 @@ void LeaveGrid::dragMoveEvent(QDragMoveEvent *event)
 
 void LeaveGrid::dropEvent(QDropEvent *event)
 {
-    const int record = droppedRecord(event->mimeData(), event->source());
+    const int record = droppedRecord(event->mimeData());
     if (record < 0) {
         event->ignore();
         return;
     }
     event->acceptProposedAction();
     Q_EMIT movementDropped(record);
+}
+
+namespace {
+enum class LeaveKey { None, Add, Remove };
+
+LeaveKey leaveKey(const QKeyEvent *key)
+{
+    if (key->key() == Qt::Key_Insert && key->modifiers() == Qt::NoModifier)
+        return LeaveKey::Add;
+    if (key->key() == Qt::Key_Delete && (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::ControlModifier))
+        return LeaveKey::Remove;
+    return LeaveKey::None;
+}
+} // namespace
+
+bool LeaveGrid::event(QEvent *event)
+{
+    // These keys belong to the leave grid, before the window's record keys see them.
+    if (event->type() == QEvent::ShortcutOverride && leaveKey(static_cast<QKeyEvent *>(event)) != LeaveKey::None) {
+        event->accept();
+        return true;
+    }
+    return QTableView::event(event);
+}
+
+void LeaveGrid::keyPressEvent(QKeyEvent *event)
+{
+    switch (leaveKey(event)) {
+    case LeaveKey::Add:
+        event->accept();
+        Q_EMIT addRequested();
+        return;
+    case LeaveKey::Remove:
+        event->accept();
+        Q_EMIT removeRequested();
+        return;
+    case LeaveKey::None:
+        break;
+    }
+    QTableView::keyPressEvent(event);
 }

@@ -15,8 +15,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
-#include <QShortcut>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
@@ -55,6 +55,7 @@ LeavePanel::LeavePanel(Database &db, const PeriodTableNames &names, Prompter &pr
     , m_end(timeEdit(QStringLiteral("EdtIzinSon"), m_entry))
     , m_type(new CodeComboBox({}, m_entry))
     , m_reason(new QLineEdit(m_entry))
+    , m_add(new QPushButton(QStringLiteral("İzin Ekle"), this))
     , m_save(new QPushButton(QStringLiteral("Kaydet"), m_entry))
     , m_discard(new QPushButton(QStringLiteral("Vazgeç"), m_entry))
 {
@@ -73,6 +74,8 @@ LeavePanel::LeavePanel(Database &db, const PeriodTableNames &names, Prompter &pr
     m_type->setObjectName(QStringLiteral("CmbIzin"));
     m_reason->setObjectName(QStringLiteral("EdtNeden"));
     m_reason->setMaxLength(25);
+    m_add->setObjectName(QStringLiteral("BtnIzinEkle"));
+    m_add->setToolTip(QStringLiteral("Seçili geçiş satırının saatleriyle yeni izin (Insert)"));
     m_save->setObjectName(QStringLiteral("BtnIzinKaydet"));
     m_discard->setObjectName(QStringLiteral("BtnIzinVazgec"));
 
@@ -88,19 +91,36 @@ LeavePanel::LeavePanel(Database &db, const PeriodTableNames &names, Prompter &pr
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QLabel(QStringLiteral("İzinler :"), this));
+    auto *head = new QHBoxLayout;
+    head->addWidget(new QLabel(QStringLiteral("İzinler :"), this));
+    head->addStretch();
+    head->addWidget(m_add);
+    layout->addLayout(head);
     layout->addWidget(m_grid, 1);
     layout->addWidget(m_entry);
 
     connect(m_save, &QPushButton::clicked, this, &LeavePanel::post);
     connect(m_discard, &QPushButton::clicked, this, &LeavePanel::cancel);
     connect(m_grid, &QAbstractItemView::doubleClicked, this, &LeavePanel::editCurrent);
-    auto *remove = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete), m_grid);
-    remove->setContext(Qt::WidgetShortcut);
-    connect(remove, &QShortcut::activated, this, &LeavePanel::removeCurrent);
-    auto *removeKey = new QShortcut(QKeySequence(Qt::Key_Delete), m_grid);
-    removeKey->setContext(Qt::WidgetShortcut);
-    connect(removeKey, &QShortcut::activated, this, &LeavePanel::removeCurrent);
+    connect(m_add, &QPushButton::clicked, this, &LeavePanel::addRequested);
+    connect(m_grid, &LeaveGrid::addRequested, this, &LeavePanel::addRequested);
+    auto *menu = new QMenu(m_grid);
+    QAction *add = menu->addAction(QStringLiteral("İzin Ekle"), this, &LeavePanel::addRequested);
+    add->setObjectName(QStringLiteral("ActIzinEkle"));
+    add->setShortcut(QKeySequence(Qt::Key_Insert));
+    QAction *change = menu->addAction(QStringLiteral("İzin Düzelt"), this, &LeavePanel::editCurrent);
+    change->setObjectName(QStringLiteral("ActIzinDuzelt"));
+    QAction *drop = menu->addAction(QStringLiteral("İzin Sil"), this, &LeavePanel::removeCurrent);
+    drop->setObjectName(QStringLiteral("ActIzinSil"));
+    drop->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_grid, &QWidget::customContextMenuRequested, menu, [this, menu, change, drop](const QPoint &at) {
+        const bool onLeave = currentLeave() >= 0;
+        change->setEnabled(onLeave);
+        drop->setEnabled(onLeave);
+        menu->popup(m_grid->viewport()->mapToGlobal(at));
+    });
+    connect(m_grid, &LeaveGrid::removeRequested, this, &LeavePanel::removeCurrent);
 }
 
 void LeavePanel::open()

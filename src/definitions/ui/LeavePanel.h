@@ -29,6 +29,7 @@ public:
     QLineEdit *reasonEdit() const { return m_reason; }
     QLineEdit *startEdit() const { return m_start; }
     QLineEdit *endEdit() const { return m_end; }
+    QPushButton *addButton() const { return m_add; }
 
     // Reads the leave types (once the tables are open).
     void open();
@@ -51,6 +52,8 @@ public:
 Q_SIGNALS:
     // A leave was stored or deleted: the person's records are read again.
     void changed();
+    // "İzin Ekle" (button, menu or Insert): the page fills in the selected pair's times.
+    void addRequested();
 
 private:
     void showEntry(bool visible);
@@ -65,6 +68,7 @@ private:
     QLineEdit *m_end;
     CodeComboBox *m_type;
     QLineEdit *m_reason;
+    QPushButton *m_add;
     QPushButton *m_save;
     QPushButton *m_discard;
     qint64 m_key = 0;

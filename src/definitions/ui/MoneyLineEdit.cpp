@@ -4,12 +4,21 @@
 #include "common/TurkishLocale.h"
 
 #include <QRegularExpressionValidator>
+#include <QTimer>
 
 MoneyLineEdit::MoneyLineEdit(QWidget *parent)
     : QLineEdit(parent)
 {
     setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d{0,12}([,.]\\d{0,4})?")), this));
     setAlignment(Qt::AlignRight);
+}
+
+void MoneyLineEdit::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    // Typing replaces the amount (after a refused save the cursor would sit
+    // before "0,00"); queued so a mouse click's cursor placement comes first.
+    QTimer::singleShot(0, this, &QLineEdit::selectAll);
 }
 
 QString MoneyLineEdit::textOf(const QVariant &units)

@@ -17,4 +17,7 @@ public:
     bool isValidInput() const;
     // The text an amount of ten-thousandths shows as.
     static QString textOf(const QVariant &units);
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
 };

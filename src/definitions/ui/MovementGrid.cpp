@@ -3,6 +3,7 @@
 #include "definitions/MovementPairModel.h"
 #include "definitions/ui/StateSymbolDelegate.h"
 
+#include <QCoreApplication>
 #include <QDrag>
 #include <QHeaderView>
 #include <QMimeData>
@@ -40,7 +41,8 @@ QMimeData *MovementGrid::dragData() const
     if (record < 0)
         return nullptr;
     auto *data = new QMimeData;
-    data->setData(mimeType(), QByteArray::number(record));
+    // The process id keeps a second running copy's records out.
+    data->setData(mimeType(), QByteArray::number(QCoreApplication::applicationPid()) + ':' + QByteArray::number(record));
     return data;
 }
 
@@ -51,5 +53,6 @@ void MovementGrid::startDrag(Qt::DropActions)
         return;
     auto *drag = new QDrag(this);
     drag->setMimeData(data);
+    Q_EMIT dragStarted(data);
     drag->exec(Qt::CopyAction);
 }

@@ -3,6 +3,7 @@
 #include <QTableView>
 
 class MovementPairModel;
+class QMimeData;
 
 // The pass page's grid of one person's movement records, two to a row,
 // with the state symbols; a row dragged with the left button carries the
@@ -20,6 +21,10 @@ public:
     int currentRecord() const;
     // The record a drag from the current cell carries.
     QMimeData *dragData() const;
+
+Q_SIGNALS:
+    // A drag left the grid carrying this data (owned by the drag).
+    void dragStarted(const QMimeData *data);
 
 protected:
     void startDrag(Qt::DropActions supportedActions) override;

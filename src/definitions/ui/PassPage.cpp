@@ -121,6 +121,7 @@ PassPage::PassPage(Database &db, const PeriodTableNames &names, Prompter &prompt
     });
     connect(m_leaves->grid(), &LeaveGrid::movementDropped, this, &PassPage::leaveFromMovement);
     connect(m_leaves, &LeavePanel::changed, this, &PassPage::showPerson);
+    connect(m_leaves, &LeavePanel::addRequested, this, &PassPage::addLeave);
     connect(m_source, &FormRecordSource::recordShown, this, [this] {
         if (!m_searching)
             m_searchEnded = false;
@@ -291,6 +292,30 @@ void PassPage::leaveFromMovement(int record)
     }
     if (span)
         m_leaves->startLeave(span->start, span->end);
+}
+
+void PassPage::addLeave()
+{
+    if (m_source->isEmpty())
+        return;
+    const int record = m_grid->currentRecord();
+    const QList<PersonPasses::Movement> &all = m_grid->pairs()->passes().movements;
+    std::optional<DragLeave::Span> span;
+    if (record >= 0) {
+        try {
+            span = DragLeave::forRecord(m_db, m_names, m_source->currentKey(), record);
+        } catch (const VeskError &e) {
+            m_prompter.error(Caption, e.message());
+            return;
+        }
+    }
+    if (!span) {
+        const QModelIndex current = m_grid->currentIndex();
+        const int entry = current.isValid() ? current.row() * 2 : -1;
+        if (entry >= 0 && entry < all.size())
+            span = DragLeave::Span{all[entry].time, entry + 1 < all.size() ? all[entry + 1].time : Moment()};
+    }
+    m_leaves->startLeave(span ? span->start : Moment(), span ? span->end : Moment());
 }
 
 void PassPage::insertMovement()

@@ -46,6 +46,9 @@ public:
     void findOverlap();
     // Makes a leave from the movement record dropped on the leave grid.
     void leaveFromMovement(int record);
+    // "İzin Ekle": a leave over the current record's span, else the current
+    // pair's times, else typed.
+    void addLeave();
     void insertMovement();
     void editMovement();
     // "Neden?": asks for the current movement's day to be explained.

@@ -1,6 +1,7 @@
 #include "definitions/ui/PersonGrid.h"
 
 #include "common/TurkishLocale.h"
+#include "common/ui/FullHeightDelegate.h"
 #include "definitions/PersonColumns.h"
 
 #include <QHeaderView>
@@ -14,6 +15,7 @@ QTreeWidget *create(QWidget *parent)
     grid->setRootIsDecorated(false);
     grid->setUniformRowHeights(true);
     grid->setAlternatingRowColors(true);
+    FullHeightDelegate::apply(grid);
     return grid;
 }
 

@@ -97,7 +97,8 @@ PersonPage::PersonPage(Database &db, const PeriodTableNames &names, Prompter &pr
     , m_hourly(new QLabel(this))
     , m_counter(new QLabel(this))
     , m_photo(new PhotoLabel(QSize(130, 150), this))
-    , m_addPhoto(new QPushButton(QStringLiteral("&Ekle..."), this))
+    // Alt+E is the "Geçiş" tab's.
+    , m_addPhoto(new QPushButton(QStringLiteral("Ek&le..."), this))
     , m_removePhoto(new QPushButton(QStringLiteral("Sil"), this))
 {
     setObjectName(QStringLiteral("TabGenel"));

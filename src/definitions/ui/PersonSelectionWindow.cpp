@@ -124,7 +124,19 @@ PersonSelectionWindow::PersonSelectionWindow(Database &db, ProgramSettings &sett
     });
 
     m_criteria->setChecked(m_settings.secimiGoster);
+    {
+        // The windows build this dialog afresh each time; the text is kept for the run.
+        const QSignalBlocker quiet(m_search);
+        m_search->setText(lastSearchTexts().value(table));
+    }
+    m_tableName = table;
     reload();
+}
+
+QHash<QString, QString> &PersonSelectionWindow::lastSearchTexts()
+{
+    static QHash<QString, QString> texts;
+    return texts;
 }
 
 void PersonSelectionWindow::showEvent(QShowEvent *event)
@@ -139,6 +151,7 @@ void PersonSelectionWindow::showEvent(QShowEvent *event)
 void PersonSelectionWindow::done(int result)
 {
     m_timer.stop();
+    lastSearchTexts().insert(m_tableName, m_search->text());
     if (m_selected->topLevelItemCount() > 0)
         m_selected->setCurrentItem(m_selected->topLevelItem(0));
     QDialog::done(result);

@@ -4,6 +4,7 @@
 #include "definitions/SelectionTable.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QTimer>
 
 class Prompter;
@@ -71,7 +72,11 @@ private:
     Database &m_db;
     ProgramSettings &m_settings;
     Prompter &m_prompter;
+    // The search text each selection table's dialog had when it last closed.
+    static QHash<QString, QString> &lastSearchTexts();
+
     SelectionTable m_table;
+    QString m_tableName;
     PersonSearch::Scope m_scope;
     Timing m_timing;
     QTimer m_timer;

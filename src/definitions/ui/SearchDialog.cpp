@@ -2,6 +2,7 @@
 
 #include "common/Prompter.h"
 #include "common/VeskError.h"
+#include "common/ui/FullHeightDelegate.h"
 #include "definitions/ui/GridKeyForwarder.h"
 
 #include <QHBoxLayout>
@@ -26,6 +27,7 @@ SearchDialog::SearchDialog(const QString &editLabel, Prompter &prompter, QWidget
     m_grid->setRootIsDecorated(false);
     m_grid->setUniformRowHeights(true);
     m_grid->setAlternatingRowColors(true);
+    FullHeightDelegate::apply(m_grid);
     m_ok->setObjectName(QStringLiteral("BtnTamam"));
     m_cancel->setObjectName(QStringLiteral("BtnVazgec"));
     m_ok->setDefault(true);

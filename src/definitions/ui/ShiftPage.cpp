@@ -213,6 +213,7 @@ void ShiftPage::open()
     DefinitionRecordSource::Rules rules;
     rules.numbering = DefinitionNumbers::Kind::Shift;
     rules.zeroNumberMessage = QStringLiteral("'Mesai No' sıfır olamaz");
+    rules.emptyNameMessage = QStringLiteral("'Ad' sahası boş olamaz.");
     rules.deleteCaption = QStringLiteral("Silme");
     rules.deleteText = QStringLiteral("Kayıt silinecek !!!\n Emin misiniz?");
     m_source = new DefinitionRecordSource(context().db, context().names.shifts(), TableSchemas::mesai(), rules,

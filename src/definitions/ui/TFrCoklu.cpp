@@ -3,6 +3,7 @@
 #include "common/Clock.h"
 #include "common/Prompter.h"
 #include "common/VeskError.h"
+#include "common/ui/FullHeightDelegate.h"
 #include "definitions/BulkPersons.h"
 #include "definitions/BulkSummary.h"
 #include "definitions/ExtraPaymentKinds.h"
@@ -168,6 +169,7 @@ QWidget *TFrCoklu::buildOperationPage()
     m_operations = new QListWidget;
     m_operations->setObjectName(QStringLiteral("ListIslemler"));
     m_operations->addItems(operationNames());
+    FullHeightDelegate::apply(m_operations);
     m_operations->setCurrentRow(0);
     auto *body = new QVBoxLayout;
     body->addWidget(new QLabel(QStringLiteral("İşlemler")));
@@ -304,12 +306,16 @@ QWidget *TFrCoklu::buildSummaryPage()
     m_summary->setObjectName(QStringLiteral("LblOzet"));
     m_summary->setWordWrap(true);
     m_summary->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_persons = new QLabel;
+    m_persons->setObjectName(QStringLiteral("LblKisiler"));
+    m_persons->setWordWrap(true);
     m_progressBar = new QProgressBar;
     m_progressBar->setObjectName(QStringLiteral("ProgressBar1"));
     m_progressBar->setRange(0, 100);
     m_progressBar->setValue(0);
     auto *body = new QVBoxLayout;
     body->addWidget(m_summary, 1);
+    body->addWidget(m_persons);
     body->addWidget(m_progressBar);
     auto *w = new QWidget;
     w->setObjectName(QStringLiteral("Son"));
@@ -406,6 +412,9 @@ void TFrCoklu::updateButtons()
 {
     m_problem->setText(pageProblem());
     const bool last = m_step == 3;
+    // Return presses "Başlat" on the summary page, "İleri" before it.
+    m_next->setDefault(!last);
+    m_start->setDefault(last);
     m_select->setEnabled(m_selected->isChecked() && !m_running);
     m_back->setEnabled(m_step > 0 && !m_running);
     m_next->setEnabled(!last && !m_running && canGoOn());
@@ -423,8 +432,10 @@ void TFrCoklu::next()
 {
     if (m_step >= 3 || !canGoOn())
         return;
-    if (m_step == 2)
+    if (m_step == 2) {
         m_summary->setText(summaryText());
+        m_persons->setText(personsText());
+    }
     ++m_step;
     showStep();
 }
@@ -453,6 +464,19 @@ QString TFrCoklu::summaryText() const
     }
     }
     return {};
+}
+
+QString TFrCoklu::personsText() const
+{
+    // A selection may still hold persons chosen for another day's work.
+    constexpr int Shown = 5;
+    const BulkPersonChoice choice = request().persons;
+    try {
+        return BulkSummary::persons(BulkPersons::recordKeys(m_db, m_settings.tableNames, choice).size(),
+                                    BulkPersons::firstNames(m_db, m_settings.tableNames, choice, Shown));
+    } catch (const VeskError &e) {
+        return e.message();
+    }
 }
 
 void TFrCoklu::chooseSelection()

@@ -74,6 +74,8 @@ public:
     QDateEdit *punchTo() const { return m_punchTo; }
     QComboBox *shifts() const { return m_shift; }
     QLabel *summary() const { return m_summary; }
+    // The count and first names of the persons the run goes through.
+    QLabel *personsLabel() const { return m_persons; }
     QProgressBar *progressBar() const { return m_progressBar; }
     QLabel *problem() const { return m_problem; }
     Progress &progress() { return m_progress; }
@@ -106,6 +108,7 @@ private:
     int selectionCount() const;
     void chooseSelection();
     QString summaryText() const;
+    QString personsText() const;
     void runEnded();
 
     Database &m_db;
@@ -148,6 +151,7 @@ private:
     QDateEdit *m_punchTo = nullptr;
     QComboBox *m_shift = nullptr;
     QLabel *m_summary = nullptr;
+    QLabel *m_persons = nullptr;
     QProgressBar *m_progressBar = nullptr;
     QLabel *m_problem = nullptr;
     QPushButton *m_back = nullptr;

@@ -23,6 +23,10 @@ namespace {
 const QString CorrectionCaption = QStringLiteral("Kayıt Düzeltme");
 }
 
+namespace {
+constexpr QSize OpeningSize(1010, 640);
+} // namespace
+
 TFrmPersonel::TFrmPersonel(Database &db, ProgramSettings &settings, Prompter &prompter, const Clock &clock,
                            QWidget *parent)
     : QWidget(parent)
@@ -45,7 +49,7 @@ TFrmPersonel::TFrmPersonel(Database &db, ProgramSettings &settings, Prompter &pr
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(m_tabs);
-    resize(793, 619);
+    resize(OpeningSize);
 
     try {
         m_general->open();
@@ -206,10 +210,13 @@ void TFrmPersonel::showEvent(QShowEvent *event)
     if (m_placed)
         return;
     m_placed = true;
-    // Top left of the main window's work area, at the size the form was drawn.
+    // Top left of the main window's work area, wide enough for the leave grid and its editor.
     if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget())) {
         frame->move(0, 0);
-        frame->resize(frame->size() - size() + QSize(793, 619));
+        QSize wanted = frame->size() - size() + OpeningSize;
+        if (frame->parentWidget())
+            wanted = wanted.boundedTo(frame->parentWidget()->size());
+        frame->resize(wanted);
     }
 }
 

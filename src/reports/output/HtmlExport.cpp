@@ -30,13 +30,37 @@ QString html(const ReportDocument &document, const QStringList &imageFiles)
     }
     QString out = QStringLiteral("<!DOCTYPE html>\n<html lang=\"tr\"><head><meta charset=\"utf-8\"><title>%1</title>\n"
                                  "<style>\nbody{font-family:'DejaVu Sans',sans-serif;font-size:9pt}\n"
-                                 "table{border-collapse:collapse}td,th{padding:1px 4px;white-space:nowrap}\n%2</style>"
+                                 "table{border-collapse:collapse}td,th{padding:1px 4px;white-space:nowrap}\n"
+                                 "header p{margin:2px 0}tr.sayfa td{border-top:1px solid #888;font-size:8pt;padding-bottom:8px}\n%2</style>"
                                  "</head>\n<body>\n")
                       .arg(document.title.toHtmlEscaped(), css);
     for (const QString &image : imageFiles)
         out += QStringLiteral("<img src=\"%1\" alt=\"\">\n").arg(image.toHtmlEscaped());
-    out += QStringLiteral("<h1>%1</h1>\n<table>\n").arg(document.title.toHtmlEscaped());
+    // The head says which period the file covers; each page's foot follows
+    // its rows, so the page numbers still tell where a printed page ends.
+    const auto lineTexts = [](const QList<QStringList> &lines, const QString &tag) {
+        QString html;
+        for (const QStringList &line : lines)
+            html += QStringLiteral("<%1>%2</%1>\n").arg(tag, line.join(QStringLiteral("  ")).toHtmlEscaped());
+        return html;
+    };
+    out += QStringLiteral("<h1>%1</h1>\n").arg(document.title.toHtmlEscaped());
+    if (document.pageCount() > 0)
+        out += QStringLiteral("<header>\n%1</header>\n")
+                   .arg(lineTexts(LogicalRows::pageLines(document, 0, BandKind::PageHeader), QStringLiteral("p")));
+    out += QStringLiteral("<table>\n");
+    const auto pageFoot = [&](int page) {
+        const QList<QStringList> lines = LogicalRows::pageLines(document, page, BandKind::PageFooter);
+        if (lines.isEmpty())
+            return;
+        out += QStringLiteral("<tr class=\"sayfa\"><td colspan=\"%1\">%2</td></tr>\n")
+                   .arg(columns)
+                   .arg(lineTexts(lines, QStringLiteral("div")));
+    };
+    int page = 0;
     for (const LogicalRows::Row &row : rows) {
+        for (; page < row.page; ++page)
+            pageFoot(page);
         const bool heading = row.band == BandKind::ColumnHeader || row.band == BandKind::GroupHeader;
         const QString tag = heading ? QStringLiteral("th") : QStringLiteral("td");
         out += QStringLiteral("<tr>");
@@ -50,6 +74,8 @@ QString html(const ReportDocument &document, const QStringList &imageFiles)
         }
         out += QStringLiteral("</tr>\n");
     }
+    for (; page < document.pageCount(); ++page)
+        pageFoot(page);
     out += QStringLiteral("</table>\n</body></html>\n");
     return out;
 }

@@ -64,3 +64,35 @@ QList<QStringList> LogicalRows::texts(const ReportDocument &document, BandKind b
     }
     return out;
 }
+
+QList<QStringList> LogicalRows::pageLines(const ReportDocument &document, int page, BandKind band)
+{
+    struct Placed
+    {
+        int line;
+        double y;
+        double x;
+        QString text;
+    };
+    QList<Placed> placed;
+    for (const ReportItem &item : document.page(page).items) {
+        if (item.kind != ItemKind::Text || item.band != band || item.ref < 0 || item.ref >= document.strings().size())
+            continue;
+        const QString text = document.string(item.ref).trimmed();
+        if (!text.isEmpty())
+            placed.append({item.line, item.rect.y(), item.rect.x(), text});
+    }
+    // Top to bottom, then left to right, as the page shows them.
+    std::stable_sort(placed.begin(), placed.end(), [](const Placed &a, const Placed &b) {
+        return a.y != b.y ? a.y < b.y : a.x < b.x;
+    });
+    QList<QStringList> lines;
+    double lastY = -1;
+    for (const Placed &p : placed) {
+        if (lines.isEmpty() || qAbs(p.y - lastY) > 2)
+            lines.append(QStringList());
+        lastY = p.y;
+        lines.last().append(p.text);
+    }
+    return lines;
+}

@@ -33,4 +33,7 @@ struct LogicalRows
     static QList<Row> collect(const ReportDocument &document);
     // Only the cell texts of the rows of one band kind.
     static QList<QStringList> texts(const ReportDocument &document, BandKind band);
+    // The lines of one page's header or footer (period, title, page number,
+    // legend), each line's texts left to right.
+    static QList<QStringList> pageLines(const ReportDocument &document, int page, BandKind band);
 };

@@ -28,7 +28,22 @@ QByteArray bytes(const ReportDocument &document)
     QByteArray out = "{\\rtf1\\ansi\\ansicpg1254\\deff0{\\fonttbl{\\f0\\fswiss DejaVu Sans;}}\n"
                      "\\paperw16838\\paperh11906\\landscape\\margl567\\margr567\\margt567\\margb567\n";
     out += "{\\pard\\b\\fs24 " + escape(document.title) + "\\par}\n";
+    const auto paragraphs = [](const QList<QStringList> &lines, const QByteArray &format) {
+        QByteArray text;
+        for (const QStringList &line : lines)
+            text += "{\\pard" + format + " " + escape(line.join(QStringLiteral("  "))) + "\\par}\n";
+        return text;
+    };
+    // The head says which period the file covers; each page's foot follows its rows.
+    if (document.pageCount() > 0)
+        out += paragraphs(LogicalRows::pageLines(document, 0, BandKind::PageHeader), "\\fs18");
+    int page = 0;
+    const auto pageFoot = [&](int upTo) {
+        for (; page < upTo; ++page)
+            out += paragraphs(LogicalRows::pageLines(document, page, BandKind::PageFooter), "\\fs16\\sb60\\sa120");
+    };
     for (const LogicalRows::Row &row : LogicalRows::collect(document)) {
+        pageFoot(row.page);
         out += "\\trowd\\trgaph30";
         for (const LogicalRows::Cell &c : row.cells)
             out += "\\cellx" + QByteArray::number(qRound((c.x + c.width) * 20));
@@ -45,6 +60,7 @@ QByteArray bytes(const ReportDocument &document)
         }
         out += "\\row\n";
     }
+    pageFoot(document.pageCount());
     out += "}\n";
     return out;
 }

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QIcon>
 #include <QMdiSubWindow>
 #include <QRegularExpressionValidator>
 #include <QToolBar>
@@ -143,12 +144,18 @@ void ReportToolBar::zoomBy(int step)
         m_preview->view()->setZoom(m_preview->view()->zoom() + step);
 }
 
-TFrmPrev *ReportToolBar::showPreview(std::shared_ptr<ReportDocument> document, const QString &caption, int tag)
+TFrmPrev *ReportToolBar::showPreview(std::shared_ptr<ReportDocument> document, const QString &caption, int tag,
+                                     const QIcon &icon)
 {
     auto *preview = new TFrmPrev(std::move(document), caption, tag, m_prompter);
+    preview->setWindowIcon(icon.isNull() ? m_open->icon() : icon);
     QMdiSubWindow *sub = m_mdi->addSubWindow(preview);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setWindowIcon(preview->windowIcon());
     preview->view()->setZoom(80);
+    // The frame would otherwise take the scroll area's small size hint.
+    const QSize area = m_mdi->viewport()->size();
+    sub->resize(qBound(480, area.width() - 20, 1100), qBound(360, area.height() - 20, 900));
     sub->showNormal();
     m_mdi->setActiveSubWindow(sub);
     bind(preview);

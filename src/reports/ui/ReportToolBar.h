@@ -7,6 +7,7 @@
 
 class Prompter;
 class QAction;
+class QIcon;
 class QLineEdit;
 class QMdiArea;
 class QToolBar;
@@ -28,8 +29,10 @@ public:
     bool canSave() const;
     bool barVisible() const;
 
-    // A new preview window in the area, shown at 80 %.
-    TFrmPrev *showPreview(std::shared_ptr<ReportDocument> document, const QString &caption, int tag);
+    // A new preview window in the area, shown at 80 % in a frame that fills
+    // most of the area, with the icon of the report's command.
+    TFrmPrev *showPreview(std::shared_ptr<ReportDocument> document, const QString &caption, int tag,
+                          const QIcon &icon = {});
     // The open button: a saved report in a new preview.
     void openSaved();
 

@@ -8,6 +8,9 @@
 #include "definitions/ui/TFrmPerSec.h"
 #include "definitions/ui/TFrmPerSecRp.h"
 
+#include <QIcon>
+#include <QPointer>
+
 namespace ReportWindows {
 
 namespace {
@@ -16,13 +19,17 @@ constexpr int PersonListKind = 24;
 TFrmRaporMonitor *create(Database &db, ProgramSettings &settings, Prompter &prompter, const Clock &clock, int kind,
                          ReportToolBar &tools)
 {
-    auto *window = new TFrmRaporMonitor(db, settings, prompter, clock, kind,
-                                        [&tools](std::shared_ptr<ReportDocument> document, const QString &caption, int tag) {
-                                            tools.showPreview(std::move(document), caption, tag);
-                                        });
-    window->setStreamingPreview([&tools](std::shared_ptr<ReportDocument> pages, const QString &caption, int tag) {
-        return tools.showPreview(std::move(pages), caption, tag);
+    // The preview takes the icon the main window gave the preparation window.
+    auto self = std::make_shared<QPointer<TFrmRaporMonitor>>();
+    auto *window = new TFrmRaporMonitor(
+        db, settings, prompter, clock, kind,
+        [&tools, self](std::shared_ptr<ReportDocument> document, const QString &caption, int tag) {
+            tools.showPreview(std::move(document), caption, tag, *self ? (*self)->windowIcon() : QIcon());
+        });
+    window->setStreamingPreview([&tools, self](std::shared_ptr<ReportDocument> pages, const QString &caption, int tag) {
+        return tools.showPreview(std::move(pages), caption, tag, *self ? (*self)->windowIcon() : QIcon());
     });
+    *self = window;
     window->setSelectionEditor([&db, &settings, &prompter](QWidget *parent, const QString &table) {
         if (table == QStringLiteral("PerSec")) {
             TFrmPerSec dialog(db, settings, prompter, parent);

@@ -2,6 +2,7 @@
 
 #include "common/Prompter.h"
 #include "common/VeskError.h"
+#include "common/ui/FileDialogFolder.h"
 #include "reports/engine/ReportDocument.h"
 #include "reports/output/ExportFormats.h"
 #include "reports/ui/ReportPreviewView.h"
@@ -19,7 +20,8 @@ namespace {
 TFrmPrev::SaveChoice dialogChoice(QWidget *parent, const QString &proposed, const QString &filters)
 {
     QString selected;
-    const QString name = QFileDialog::getSaveFileName(parent, QStringLiteral("Kaydet"), proposed, filters, &selected);
+    const QString name = QFileDialog::getSaveFileName(parent, QStringLiteral("Kaydet"), FileDialogFolder::startPath(proposed),
+                                                      filters, &selected);
     return {name, selected};
 }
 } // namespace
@@ -37,6 +39,8 @@ TFrmPrev::TFrmPrev(std::shared_ptr<ReportDocument> document, const QString &capt
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
     resize(900, 650);
+    // The scroll area would use the paging keys to scroll within the page.
+    m_view->installEventFilter(this);
     connect(m_view, &ReportPreviewView::pageChanged, this, &TFrmPrev::stateChanged);
     connect(m_view, &ReportPreviewView::zoomChanged, this, &TFrmPrev::stateChanged);
 }
@@ -146,6 +150,20 @@ void TFrmPrev::print()
         return;
     }
     QApplication::restoreOverrideCursor();
+}
+
+bool TFrmPrev::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_view && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() == Qt::NoModifier
+            && (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown || key->key() == Qt::Key_Home
+                || key->key() == Qt::Key_End)) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TFrmPrev::keyPressEvent(QKeyEvent *event)

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -54,6 +55,8 @@ TFrmRaporMonitor::TFrmRaporMonitor(Database &db, ProgramSettings &settings, Prom
     setObjectName(QStringLiteral("TFrmRaporMonitor"));
     setWindowTitle(QStringLiteral("Rapor Hazırlama"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // Keeps the keyboard when every control is disabled during preparation.
+    setFocusPolicy(Qt::StrongFocus);
     build();
     connect(m_job, &ReportJob::finished, this, &TFrmRaporMonitor::onFinished);
     connect(m_job, &ReportJob::failed, this, &TFrmRaporMonitor::onFailed);
@@ -63,7 +66,11 @@ TFrmRaporMonitor::TFrmRaporMonitor(Database &db, ProgramSettings &settings, Prom
     setKind(kind);
 }
 
-TFrmRaporMonitor::~TFrmRaporMonitor() = default;
+TFrmRaporMonitor::~TFrmRaporMonitor()
+{
+    if (m_preparing)
+        qApp->removeEventFilter(this);
+}
 
 void TFrmRaporMonitor::build()
 {
@@ -383,7 +390,10 @@ void TFrmRaporMonitor::prepare()
     m_previewClosed = false;
     m_busy.emplace();
     QApplication::setOverrideCursor(Qt::BusyCursor);
+    // Disabled controls drop the focus; Escape must still reach this window.
+    setFocus();
     setControlsEnabled(false);
+    qApp->installEventFilter(this);
     m_pageLabel->clear();
     m_pageLabel->show();
     m_status->setText(QStringLiteral("Hazırlanıyor... (ESC İptal)"));
@@ -392,6 +402,7 @@ void TFrmRaporMonitor::prepare()
 
 void TFrmRaporMonitor::finishPreparing()
 {
+    qApp->removeEventFilter(this);
     m_preparing = false;
     m_busy.reset();
     QApplication::restoreOverrideCursor();
@@ -407,18 +418,31 @@ void TFrmRaporMonitor::onFinished()
     finishPreparing();
     // The user closed the preview just as the last page was laid out.
     if (m_previewClosed) {
-        close();
+        closeWithFrame();
         return;
     }
     for (const QString &warning : result->warnings)
         m_prompter.warning(windowTitle(), warning);
+    // The totals report writes the payroll file; a failed write came as its warning.
+    constexpr int PayrollKind = 1;
+    if (kind() == PayrollKind && result->warnings.isEmpty())
+        m_prompter.information(windowTitle(), QStringLiteral("Bordro aktarım dosyası yazıldı: %1")
+                                                  .arg(QDir::toNativeSeparators(m_settings.dosya)));
     const QString caption = result->document->title;
     std::shared_ptr<ReportDocument> document(std::move(result->document));
     if (m_streamed)
         m_streamed->finishDocument(std::move(document));
     else if (m_preview)
         m_preview(std::move(document), caption, kind() + 27);
-    close();
+    closeWithFrame();
+}
+
+void TFrmRaporMonitor::closeWithFrame()
+{
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        frame->close();
+    else
+        close();
 }
 
 TFrmPrev *TFrmRaporMonitor::streamingPreview() const
@@ -459,7 +483,7 @@ void TFrmRaporMonitor::onCancelled()
 {
     finishPreparing();
     if (m_previewClosed) {
-        close();
+        closeWithFrame();
         return;
     }
     if (m_streamed)
@@ -475,6 +499,24 @@ void TFrmRaporMonitor::askToCancel()
                             Prompter::No)
         == Prompter::Yes)
         m_job->progress().requestCancel();
+}
+
+bool TFrmRaporMonitor::eventFilter(QObject *watched, QEvent *event)
+{
+    // While preparing, Escape typed anywhere in this window's top window
+    // stops it; a dialog of its own (the question) keeps its keys.
+    const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+    if (m_preparing && key && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        auto *target = qobject_cast<QWidget *>(watched);
+        if (target && target->window() == window()) {
+            // An Escape shortcut elsewhere must not take the key first.
+            event->accept();
+            if (event->type() == QEvent::KeyPress)
+                askToCancel();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TFrmRaporMonitor::keyPressEvent(QKeyEvent *event)

@@ -70,6 +70,7 @@ public:
     QLabel *statusLabel() const { return m_status; }
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -85,6 +86,8 @@ private:
     void onCancelled();
     void onPagesReady(std::shared_ptr<ReportDocument> pages);
     void editSelection();
+    // Closes the frame that holds the window too, so none is left empty.
+    void closeWithFrame();
 
     Database &m_db;
     ProgramSettings &m_settings;

@@ -207,6 +207,7 @@ void TFrPuantaj::start()
     setControlsEnabled(false);
     setCursor(Qt::WaitCursor);
     m_progress.reset();
+    m_progressBar->setValue(0);
     m_running = true;
     // The run opens its own connection on the worker thread.
     TimesheetRun run(m_settings);
@@ -276,6 +277,9 @@ void TFrPuantaj::runEnded()
         m_prompter.error(Caption, outcome.error);
     } else {
         m_message->setText(outcome.result.stopped ? stoppedMessage() : completedMessage());
+        // A finished run shows a full bar next to its message.
+        if (!outcome.result.stopped)
+            m_progressBar->setValue(100);
     }
     Q_EMIT runFinished(outcome.result.stopped);
 }

@@ -2,6 +2,7 @@
 #include "app/DataFolderChange.h"
 #include "app/ui/NavigationTree.h"
 #include "app/ui/TFrSec.h"
+#include "reports/ReportCompany.h"
 #include "app/ui/TFrSplash.h"
 #include "app/ui/TFrmAna.h"
 #include "backup/ui/BackupController.h"
@@ -356,11 +357,37 @@ private Q_SLOTS:
         dialog.setFolders(QStringLiteral("/srv/a/"), QStringLiteral("/srv/n/"));
         prompter.queueFileName(QStringLiteral("/srv/yeni/VeriTabanı"));
         const QList<QToolButton *> browse = dialog.findChildren<QToolButton *>();
-        QCOMPARE(browse.size(), 2);
+        QCOMPARE(browse.size(), 3);
         browse.first()->click();
         QCOMPARE(dialog.dataFolder(), QStringLiteral("/srv/yeni/"));
         QCOMPARE(prompter.records().last().text, QStringLiteral("/srv/a/VeriTabanı"));
         QCOMPARE(dialog.netFolder(), QStringLiteral("/srv/n/"));
+    }
+
+    void optionsCarryTheCompanyNameAndThePayrollFile()
+    {
+        TempHome home;
+        ScriptedPrompter prompter;
+        TFrmAna window(home.settings(), prompter, home.clock());
+        TFrSec dialog(prompter);
+        dialog.setReportSettings(QString(), home.settings().dosya);
+        prompter.queueFileName(QStringLiteral("/srv/bordro/AYLIK.txt"));
+        dialog.findChild<QToolButton *>(QStringLiteral("BtnDosya"))->click();
+        QCOMPARE(dialog.payrollFile(), QStringLiteral("/srv/bordro/AYLIK.txt"));
+        dialog.companyEdit()->setText(QStringLiteral("  Öztürk Çelik İşletmeleri  "));
+        QCOMPARE(dialog.companyName(), QStringLiteral("Öztürk Çelik İşletmeleri"));
+
+        window.applyReportOptions(QString(), dialog.companyName(), dialog.payrollFile());
+        QCOMPARE(ReportCompany::name(home.settings().folder), QStringLiteral("Öztürk Çelik İşletmeleri"));
+        QCOMPARE(home.settings().dosya, QStringLiteral("/srv/bordro/AYLIK.txt"));
+        ProgramSettings reread = home.settings();
+        reread.dosya.clear();
+        LoadSettings(reread, home.clock());
+        QCOMPARE(reread.dosya, QStringLiteral("/srv/bordro/AYLIK.txt"));
+        // An emptied file field keeps the file in use.
+        window.applyReportOptions(dialog.companyName(), dialog.companyName(), QString());
+        QCOMPARE(home.settings().dosya, QStringLiteral("/srv/bordro/AYLIK.txt"));
+        QCOMPARE(prompter.records().size(), 1);
     }
 
     void missingHelpFileIsSaidClearly()

@@ -5,6 +5,7 @@
 #include "support/TempHome.h"
 
 #include <QAction>
+#include <QMainWindow>
 #include <QSqlTableModel>
 #include <QTableView>
 #include <QTest>
@@ -128,6 +129,55 @@ private Q_SLOTS:
         f.press(B::Delete);
         QCOMPARE(f.rows(), 3);
         QCOMPARE(f.home.db().scalar(QStringLiteral("SELECT count(*) FROM Departman WHERE No = 1")).toInt(), 0);
+    }
+
+    // Insert, Ctrl+Delete and Escape reach the tool bar from the window's grid.
+    void theRecordCommandsHaveKeys()
+    {
+        TempHome home;
+        home.db().exec(QStringLiteral("INSERT INTO Departman (No, Ad) VALUES (1, 'Üretim'), (2, 'Depo')"));
+        ScriptedPrompter prompter;
+        QMainWindow window;
+        auto *bar = window.addToolBar(QStringLiteral("Kayıt"));
+        RecordNavigator navigator(bar, prompter);
+        auto *view = new QTableView(&window);
+        window.setCentralWidget(view);
+        auto *model = new QSqlTableModel(view, home.db().connection());
+        model->setTable(QStringLiteral("Departman"));
+        model->setEditStrategy(QSqlTableModel::OnManualSubmit);
+        model->setSort(0, Qt::AscendingOrder);
+        model->select();
+        view->setModel(model);
+        auto *source = new SqlTableRecordSource(model, view, prompter, view);
+        source->setCurrentRow(0);
+        navigator.bind(view, source);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        view->setFocus();
+        auto key = [&](QKeyCombination keys) {
+            navigator.updateState();
+            QTest::keyClick(view, keys.key(), keys.keyboardModifiers());
+        };
+        QCOMPARE(navigator.action(B::Insert)->toolTip(), QStringLiteral("Kayıt Ekle (Ins)"));
+
+        key(Qt::Key_Insert);
+        QVERIFY(source->isInserting());
+        key(Qt::Key_Escape);
+        QVERIFY(!source->isEditing());
+        QCOMPARE(model->rowCount(), 2);
+
+        prompter.queueAnswer(Prompter::No);
+        key(Qt::CTRL | Qt::Key_Delete);
+        QCOMPARE(prompter.records().size(), 1);
+        QCOMPARE(prompter.records().first().caption, QStringLiteral("Silme"));
+        QCOMPARE(home.db().scalar(QStringLiteral("SELECT count(*) FROM Departman")).toInt(), 2);
+        prompter.queueAnswer(Prompter::Yes);
+        key(Qt::CTRL | Qt::Key_Delete);
+        QCOMPARE(home.db().scalar(QStringLiteral("SELECT count(*) FROM Departman")).toInt(), 1);
+
+        // With nothing being edited Escape is left to the window.
+        navigator.updateState();
+        QVERIFY(!navigator.action(B::Cancel)->isEnabled());
     }
 
     void refreshKeepsTheCurrentRecordAndButtonsFollowTheWindowsChoice()

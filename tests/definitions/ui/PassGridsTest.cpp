@@ -62,17 +62,28 @@ private Q_SLOTS:
         QCOMPARE(grid.currentRecord(), 3);
         std::unique_ptr<QMimeData> data(grid.dragData());
         QVERIFY(data);
-        QCOMPARE(LeaveGrid::droppedRecord(data.get(), &grid), 3);
+        QCOMPARE(LeaveGrid::droppedRecord(data.get()), 3);
         grid.setCurrentIndex(grid.pairs()->index(2, MovementPairModel::GirisGun));
         std::unique_ptr<QMimeData> entry(grid.dragData());
-        QCOMPARE(LeaveGrid::droppedRecord(entry.get(), &grid), 4);
+        QCOMPARE(LeaveGrid::droppedRecord(entry.get()), 4);
 
         LeaveGrid leaves;
-        QCOMPARE(LeaveGrid::droppedRecord(data.get(), &leaves), -1);
         QMimeData text;
         text.setText(QStringLiteral("3"));
-        QCOMPARE(LeaveGrid::droppedRecord(&text, &grid), -1);
+        QCOMPARE(LeaveGrid::droppedRecord(&text), -1);
+        const QByteArray pid = QByteArray::number(QCoreApplication::applicationPid());
+        for (const QByteArray &payload : {QByteArray("3"), QByteArray(pid + ":x"), QByteArray(pid + ":-1"), QByteArray(QByteArray::number(pid.toLongLong() + 1) + ":3")}) {
+            QMimeData other;
+            other.setData(MovementGrid::mimeType(), payload);
+            QCOMPARE(LeaveGrid::droppedRecord(&other), -1);
+        }
         QVERIFY(leaves.acceptDrops());
+        // Cells with a record may be dragged; the empty exit of an open pair may not.
+        QVERIFY(grid.pairs()->flags(grid.pairs()->index(0, MovementPairModel::Giris)) & Qt::ItemIsDragEnabled);
+        PersonPasses open = passes();
+        open.movements.removeLast();
+        grid.pairs()->setPasses(open);
+        QVERIFY(!(grid.pairs()->flags(grid.pairs()->index(4, MovementPairModel::Cikis)) & Qt::ItemIsDragEnabled));
     }
 
     void holdingAMonthArrowRepeatsFasterAndFaster()

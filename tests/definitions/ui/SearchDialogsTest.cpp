@@ -114,6 +114,60 @@ private Q_SLOTS:
         QVERIFY(prompter.records().isEmpty());
     }
 
+    // Ç after C, I before İ, Ö after O, Ş after S, Ü after U: never after Z.
+    void personListsFollowTheTurkishAlphabet()
+    {
+        TempHome home;
+        const QStringList typed = {QStringLiteral("ZEKİ"),  QStringLiteral("ÇAĞRI"), QStringLiteral("CEM"),
+                                   QStringLiteral("ÖMER"),  QStringLiteral("OSMAN"), QStringLiteral("İSMAİL"),
+                                   QStringLiteral("IŞIK"),  QStringLiteral("ŞULE"),  QStringLiteral("SELİM"),
+                                   QStringLiteral("ÜMİT"),  QStringLiteral("UĞUR"),  QStringLiteral("ayşe")};
+        for (int i = 0; i < typed.size(); ++i)
+            addPerson(home, 200 + i, typed.at(i), QStringLiteral("Öz"), 0, QStringLiteral("S%1").arg(i));
+        const QStringList alphabetical = {QStringLiteral("ayşe"),   QStringLiteral("CEM"),   QStringLiteral("ÇAĞRI"),
+                                          QStringLiteral("IŞIK"),   QStringLiteral("İSMAİL"), QStringLiteral("OSMAN"),
+                                          QStringLiteral("ÖMER"),   QStringLiteral("SELİM"), QStringLiteral("ŞULE"),
+                                          QStringLiteral("UĞUR"),   QStringLiteral("ÜMİT"),  QStringLiteral("ZEKİ")};
+        ScriptedPrompter prompter;
+        TFrmPerSec select(home.db(), home.settings(), prompter);
+        select.show();
+        QCOMPARE(select.orderBox()->currentText(), QStringLiteral("Adı"));
+        QCOMPARE(column(select.personList(), 0), alphabetical);
+
+        TFrBul find(home.db(), home.settings(), prompter);
+        find.show();
+        find.columnBox()->setCurrentIndex(find.columnBox()->findText(QStringLiteral("Adı")));
+        QTRY_COMPARE(column(find.grid(), 0), alphabetical);
+    }
+
+    // The windows build the dialog afresh; the search text outlives it.
+    void theSelectionKeepsItsSearchTextForTheNextOpening()
+    {
+        TempHome home;
+        addSite(home);
+        ScriptedPrompter prompter;
+        int listed = 0;
+        {
+            TFrmPerSec first(home.db(), home.settings(), prompter);
+            first.show();
+            listed = first.personList()->topLevelItemCount();
+            first.searchEdit()->setText(QStringLiteral("ayş"));
+            QTRY_COMPARE(first.personList()->topLevelItemCount(), 1);
+            first.reject();
+        }
+        TFrmPerSec second(home.db(), home.settings(), prompter);
+        second.show();
+        QCOMPARE(second.searchEdit()->text(), QStringLiteral("ayş"));
+        QCOMPARE(second.personList()->topLevelItemCount(), 1);
+        QCOMPARE(second.personList()->topLevelItem(0)->text(0), QStringLiteral("AYŞE"));
+        // The report selection keeps its own.
+        TFrmPerSecRp other(home.db(), home.settings(), prompter);
+        QVERIFY(other.searchEdit()->text().isEmpty());
+        second.searchEdit()->clear();
+        second.accept();
+        QVERIFY(listed > 1);
+    }
+
     void duplicatesAreKeptOnceAndCancelChangesNothing()
     {
         TempHome home;
@@ -189,7 +243,8 @@ private Q_SLOTS:
         TFrmPerSec dialog(home.db(), home.settings(), prompter);
         dialog.show();
         chooseOrder(dialog, QStringLiteral("Departman"));
-        dialog.personList()->setCurrentItem(dialog.personList()->topLevelItem(1));
+        // İDARİ's two persons come first in Turkish order, then ÜRETİM's.
+        dialog.personList()->setCurrentItem(dialog.personList()->topLevelItem(2));
         QMenu *menu = dialog.personMenu();
         QVERIFY(menu);
         QCOMPARE(dialog.takeSameAction()->text(), QStringLiteral("Departman = 'ÜRETİM' olanları seç."));

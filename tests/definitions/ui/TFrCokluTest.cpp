@@ -190,6 +190,50 @@ private Q_SLOTS:
         QCOMPARE(w.progressBar()->value(), 0);
     }
 
+    // A selection may hold persons left from another day: the summary page
+    // says how many and who comes first, and Return starts the run.
+    void theSummaryCountsTheChosenPersonsAndReturnStarts()
+    {
+        TempHome home;
+        addShift(home);
+        const QStringList names = {QStringLiteral("Şule"), QStringLiteral("İsmail"), QStringLiteral("Ömer"),
+                                   QStringLiteral("Çağla"), QStringLiteral("Ümit"), QStringLiteral("Gül"),
+                                   QStringLiteral("Ayşe")};
+        for (int i = 0; i < names.size(); ++i) {
+            home.db().exec(QStringLiteral("INSERT INTO \"Personel\" (\"NO\", \"ISIM\", \"SOYAD\") VALUES (?, ?, 'Öz')"),
+                           {i + 1, names.at(i)});
+            if (i != 1) // İsmail is not chosen
+                home.db().exec(QStringLiteral("INSERT INTO kok.\"PerSec\" (\"KAYITNO\") SELECT max(\"KAYITNO\") FROM \"Personel\""));
+        }
+        ScriptedPrompter prompter;
+        TFrCoklu w(home.db(), home.settings(), prompter, home.clock());
+        w.show();
+        w.operationList()->setCurrentRow(3);
+        w.next();
+        w.selectedPersons()->setChecked(true);
+        w.next();
+        w.punchFrom()->setDate(QDate(2024, 3, 4));
+        w.punchTo()->setDate(QDate(2024, 3, 4));
+        w.next();
+        QCOMPARE(w.pageName(), QStringLiteral("Son"));
+        QCOMPARE(w.personsLabel()->text(), QStringLiteral("İşlem görecek personel: 6 kişi\n"
+                                                          "Şule Öz, Ömer Öz, Çağla Öz, Ümit Öz, Gül Öz ve 1 kişi daha"));
+        QVERIFY(w.personsLabel()->isVisible());
+        QVERIFY(w.startButton()->isDefault());
+
+        QSignalSpy finished(&w, &TFrCoklu::runFinished);
+        QTest::keyClick(&w, Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 20000);
+        QCOMPARE(rows(home, QStringLiteral("Kayitlar")), 12);
+
+        w.back();
+        w.back();
+        w.allPersons()->setChecked(true);
+        w.next();
+        w.next();
+        QVERIFY(w.personsLabel()->text().startsWith(QStringLiteral("İşlem görecek personel: 7 kişi\nŞule Öz, İsmail Öz,")));
+    }
+
     void escapeStopsTheRunBetweenPersonsAndKeepsEachPersonWhole()
     {
         TempHome home;

@@ -3,6 +3,7 @@
 #include "common/ui/FormRecordSource.h"
 #include "common/ui/TimeLineEdit.h"
 #include "definitions/ui/CodeSearchDialog.h"
+#include "definitions/ui/DepartmentPage.h"
 #include "definitions/ui/DefinitionRecordSource.h"
 #include "common/ui/NumberEdit.h"
 #include "common/ui/YearPlanView.h"
@@ -13,6 +14,7 @@
 #include "definitions/ui/SecurityPage.h"
 #include "definitions/ui/ShiftPage.h"
 #include "definitions/ui/TFrmTanim.h"
+#include "common/VeskError.h"
 #include "settings/PasswordHash.h"
 #include "store/Database.h"
 #include "support/TempHome.h"
@@ -193,6 +195,70 @@ private Q_SLOTS:
         tolerance->clear();
         QTest::keyClicks(tolerance, QStringLiteral("4000x0"));
         QCOMPARE(tolerance->text(), QStringLiteral("4000"));
+    }
+
+    // A department numbered 0 would read as the pick lists' "Yok"; a shift
+    // without a name cannot be told apart in them.
+    void emptyRequiredValuesAreRefused_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("departman no") << int(TFrmTanim::Departments) << QStringLiteral("EdtNo") << QStringLiteral("Departman")
+                                      << QStringLiteral("'No' sahası boş veya sıfır olamaz.");
+        QTest::newRow("alt departman no") << int(TFrmTanim::SubDepartments) << QStringLiteral("EdtNo")
+                                          << QStringLiteral("AltDepartman") << QStringLiteral("'No' sahası boş veya sıfır olamaz.");
+        QTest::newRow("mesai adı") << int(TFrmTanim::Shifts) << QStringLiteral("EdtAd") << QStringLiteral("Mesai")
+                                   << QStringLiteral("'Ad' sahası boş olamaz.");
+    }
+
+    void emptyRequiredValuesAreRefused()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, field);
+        QFETCH(QString, table);
+        QFETCH(QString, message);
+        TempHome home;
+        Window w(home);
+        w.window.pages()->setCurrentIndex(page);
+        QWidget *shown = w.window.pages()->widget(page);
+        auto *source = qobject_cast<FormRecordSource *>(w.bound);
+        QVERIFY(source);
+        source->insert();
+        const auto edits = shown->findChildren<QLineEdit *>(field);
+        QVERIFY(!edits.isEmpty());
+        QLineEdit *edit = edits.first();
+        edit->clear();
+        if (field != QStringLiteral("EdtNo"))
+            shown->findChild<QLineEdit *>(QStringLiteral("EdtNo"))->setText(QStringLiteral("3"));
+        else
+            shown->findChild<QLineEdit *>(QStringLiteral("EdtAd"))->setText(QStringLiteral("Üretim"));
+        source->post();
+        QVERIFY(source->isInserting());
+        QCOMPARE(w.lastText(), message);
+        QCOMPARE(home.db().scalar(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(table)).toInt(), 0);
+        const QString good = field == QStringLiteral("EdtNo") ? QStringLiteral("4") : QStringLiteral("Gece");
+        edit->setText(good);
+        source->post();
+        QVERIFY(!source->isEditing());
+        QCOMPARE(home.db().scalar(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(table)).toInt(), 1);
+        // A used number is told in Turkish, never as the database's English.
+        source->insert();
+        for (const char *name : {"EdtNo", "EdtAd"})
+            shown->findChild<QLineEdit *>(QString::fromLatin1(name))->setText(
+                shown->findChild<QLineEdit *>(QString::fromLatin1(name)) == edit ? good
+                : QLatin1String(name) == QLatin1String("EdtNo")                  ? QStringLiteral("3")
+                                                                                 : QStringLiteral("Üretim"));
+        // The navigator shows what the post throws; the shift page asks itself.
+        QString thrown;
+        try {
+            source->post();
+        } catch (const VeskError &e) {
+            thrown = e.message();
+        }
+        QVERIFY(source->isInserting());
+        QCOMPARE(thrown.isEmpty() ? w.lastText() : thrown, QStringLiteral("Bu numara kullanılıyor..."));
     }
 
     void deletingAShiftAsks()

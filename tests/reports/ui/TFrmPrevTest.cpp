@@ -98,6 +98,43 @@ private Q_SLOTS:
         QTRY_VERIFY(bar->isHidden());
     }
 
+    void thePreviewOpensLargeWithTheReportIconAndPagesWithItsKeys()
+    {
+        TempHome home;
+        ScriptedPrompter prompter;
+        TFrmAna main(home.settings(), prompter, home.clock());
+        main.resize(1280, 800);
+        main.show();
+        QPixmap red(16, 16);
+        red.fill(Qt::red);
+        const QIcon icon(red);
+        TFrmPrev *preview = main.reportTools()->showPreview(document(3), QStringLiteral("TOPLAM RAPOR"), 28, icon);
+        QMdiSubWindow *frame = qobject_cast<QMdiSubWindow *>(preview->parentWidget());
+        QVERIFY(frame);
+        const QSize area = main.mdiArea()->viewport()->size();
+        QVERIFY2(frame->width() >= qMin(area.width() - 20, 1100) && frame->height() >= qMin(area.height() - 20, 900),
+                 qPrintable(QStringLiteral("%1x%2 in %3x%4").arg(frame->width()).arg(frame->height()).arg(area.width()).arg(area.height())));
+        QCOMPARE(frame->windowIcon().pixmap(16).toImage().pixel(8, 8), QColor(Qt::red).rgb());
+
+        // The keys reach the page view first, as a clerk types them.
+        preview->view()->setFocus();
+        const struct
+        {
+            Qt::Key key;
+            int page;
+        } steps[] = {{Qt::Key_PageDown, 2}, {Qt::Key_PageDown, 3}, {Qt::Key_PageDown, 3},
+                     {Qt::Key_PageUp, 2},   {Qt::Key_Home, 1},     {Qt::Key_End, 3}};
+        for (const auto &step : steps) {
+            QTest::keyClick(preview->view(), step.key);
+            QCOMPARE(preview->view()->page(), step.page);
+        }
+        if (qEnvironmentVariableIsSet("VESK_SHOTS")) {
+            QTest::qWait(100);
+            main.grab().save(qEnvironmentVariable("VESK_SHOTS") + QStringLiteral("/onizleme-acilis.png"));
+        }
+        main.mdiArea()->closeAllSubWindows();
+    }
+
     void anOpenedReportPrintsButCannotBeSavedAgain()
     {
         TempHome home;

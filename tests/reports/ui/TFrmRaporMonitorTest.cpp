@@ -9,10 +9,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -173,6 +178,52 @@ private Q_SLOTS:
         for (QWidget *w : window.findChildren<QWidget *>())
             QVERIFY2(w->isEnabled() == before.value(w), qPrintable(w->objectName()));
         QVERIFY(window.prepareButton()->isEnabled());
+    }
+
+    // In the main window the disabled controls drop the focus: Escape typed
+    // wherever the keyboard went still asks, and the finished preparation
+    // leaves no empty frame behind.
+    void insideTheMainWindowEscapeAsksAndTheFrameCloses()
+    {
+        TempHome home;
+        addTotals(home, 400);
+        ScriptedPrompter prompter;
+        prompter.queueAnswer(Prompter::Yes);
+        QMainWindow main;
+        auto *area = new QMdiArea(&main);
+        main.setCentralWidget(area);
+        main.resize(1000, 700);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        std::shared_ptr<ReportDocument> received;
+        auto open = [&] {
+            auto *window = new TFrmRaporMonitor(home.db(), home.settings(), prompter, home.clock(), 1,
+                                                [&](std::shared_ptr<ReportDocument> doc, const QString &, int) {
+                                                    received = std::move(doc);
+                                                });
+            area->addSubWindow(window)->show();
+            window->kindList()->setFocus();
+            return window;
+        };
+        TFrmRaporMonitor *window = open();
+        window->prepare();
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : &main, Qt::Key_Escape);
+        QTRY_VERIFY(!window->isPreparing());
+        QCOMPARE(prompter.records().size(), 1);
+        QCOMPARE(prompter.records().first().text, QStringLiteral("Rapor hazırlama durdurulsun mu?"));
+        QCOMPARE(window->statusLabel()->text(), QStringLiteral("Rapor hazırlama iptal edildi."));
+        // Escape once the work is over is no longer taken.
+        QTest::keyClick(&main, Qt::Key_Escape);
+        QCOMPARE(prompter.records().size(), 1);
+
+        window->prepare();
+        QTRY_VERIFY(received != nullptr);
+        QTRY_VERIFY(area->subWindowList().isEmpty());
+        // The totals report writes the payroll file and says where.
+        QCOMPARE(prompter.records().last().text,
+                 QString(QStringLiteral("Bordro aktarım dosyası yazıldı: ") + QDir::toNativeSeparators(home.settings().dosya)));
+        QVERIFY(QFile::exists(home.settings().dosya));
     }
 
     void anEngineErrorLeavesTheWindowUsable()

@@ -194,7 +194,7 @@ private Q_SLOTS:
         QCOMPARE(window.messageLabel()->text(), TFrPuantaj::completedMessage());
         QVERIFY(window.startButton()->isEnabled());
         QVERIFY(window.saveButton()->isEnabled());
-        QCOMPARE(window.progressBar()->value(), 0);
+        QCOMPARE(window.progressBar()->value(), 100);
         QCOMPARE(rowCount(home, home.settings().tableNames.totalResults()), 3);
         QCOMPARE(rowCount(home, home.settings().tableNames.dailyResults()), 3 * 7);
         QCOMPARE(home.settings().rapBaslangic, Moment::fromDate(QDate(2024, 3, 4)));
