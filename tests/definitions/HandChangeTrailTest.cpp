@@ -15,6 +15,7 @@
 #include "store/QuotedTableModel.h"
 #include "store/SqlValue.h"
 
+#include <QSqlError>
 #include <QSqlRecord>
 
 #include <functional>
