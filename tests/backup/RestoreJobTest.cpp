@@ -266,7 +266,10 @@ TEST(RestoreJob, KilledAtAnyMomentLeavesTheOldOrTheRestoredWholeState)
     const CliResult whole = runCli(common + QStringList{zipA});
     ASSERT_EQ(whole.exitCode, 0) << whole.err.toStdString();
     const qint64 span = qMax<qint64>(20, timer.elapsed());
-    ASSERT_EQ(checksums(settings), stateA);
+    const auto restoredA = checksums(settings);
+    for (auto it = restoredA.cbegin(); it != restoredA.cend(); ++it)
+        EXPECT_EQ(it.value(), stateA.value(it.key())) << it.key().toStdString();
+    ASSERT_EQ(restoredA, stateA);
 
     QRandomGenerator random(27);
     for (int round = 0; round < 20; ++round) {

@@ -10,7 +10,7 @@ TEST(InitCommand, CreatesTablesOnceThenReportsNothingToDo)
     QTemporaryDir dir;
     const CliResult first = runCli({QStringLiteral("init"), QStringLiteral("--home"), dir.path()});
     ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
-    EXPECT_EQ(first.out.count(QStringLiteral("oluşturuldu: ")), 22) << first.out.toStdString();
+    EXPECT_EQ(first.out.count(QStringLiteral("oluşturuldu: ")), 23) << first.out.toStdString();
     EXPECT_TRUE(QFile::exists(dir.path() + QStringLiteral("/Veri/VelmoraVESK.db")));
     EXPECT_TRUE(QFile::exists(dir.path() + QStringLiteral("/VelmoraVESK.ini")));
     EXPECT_TRUE(QFile::exists(dir.path() + QStringLiteral("/Cfg/VelmoraVESK.ini")));

@@ -37,7 +37,7 @@ TEST(PrepareDatabase, CreatesEveryTableWithEveryFieldAndIndex)
 
     Database &db = home.db();
     const QList<CatalogueEntry> entries = TableCatalogue::entries(s.tableNames);
-    ASSERT_EQ(entries.size(), 20);
+    ASSERT_EQ(entries.size(), 21);
     for (const CatalogueEntry &e : entries) {
         ASSERT_TRUE(db.tableExists(e.schema.location, e.name)) << e.name.toStdString();
         QStringList expected;

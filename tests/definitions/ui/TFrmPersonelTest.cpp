@@ -473,4 +473,134 @@ private Q_SLOTS:
         // Without a span for the cell, the pair's own times.
         QCOMPARE(leaves->startEdit()->text(), spanned ? dragStart : QStringLiteral("04.03.2024 06:00"));
         QCOMPARE(leaves->endEdit()->text(), spanned ? dragEnd : QStringLiteral("04.03.2024 07:50"));
+        QCOMPARE(leaveCount(f.home, f.first), 0);
+        delete f.window;
+    }
 
+    // Alt+E has one owner: the pass tab opens at the first press.
+    void altEOpensThePassTabAtOnce()
+    {
+        Fixture f;
+        f.open();
+        QVERIFY(QTest::qWaitForWindowActive(f.window));
+        QCOMPARE(f.window->pages()->currentIndex(), int(TFrmPersonel::General));
+        QTest::keyClick(f.window, Qt::Key_E, Qt::AltModifier);
+        QCOMPARE(f.window->pages()->currentIndex(), int(TFrmPersonel::Passes));
+        delete f.window;
+    }
+
+    void cancellingThePersonSearchCancelsTheEarningsInsert()
+    {
+        Fixture f;
+        f.open();
+        f.window->pages()->setCurrentIndex(TFrmPersonel::Earnings);
+        EarningsRecordSource *earnings = f.window->earningsPage()->source();
+        f.choice.reset();
+        earnings->insert();
+        QVERIFY(!earnings->isEditing());
+        QCOMPARE(earnings->model()->rowCount(), 0);
+
+        f.choice = ChosenPerson{2, f.second};
+        earnings->insert();
+        QVERIFY(earnings->isInserting());
+        earnings->post();
+        QCOMPARE(earnings->model()->rowCount(), 1);
+        EarningsPage *page = f.window->earningsPage();
+        QCOMPARE(page->cellText(0, QStringLiteral("KAYITNO")), QStringLiteral("2"));
+        QCOMPARE(page->cellText(0, QStringLiteral("AUTO")), QStringLiteral("Şükrü Veli"));
+        QCOMPARE(page->cellText(0, QStringLiteral("TARIH")), QStringLiteral("15.03.2024"));
+        QCOMPARE(page->cellText(0, QStringLiteral("TUR")), QStringLiteral("Prim (Kazanç)"));
+
+        // "Ara" for a person without rows says so.
+        f.choice = ChosenPerson{1, f.first};
+        f.find();
+        QCOMPARE(f.prompter.records().last().caption, QStringLiteral("Arama"));
+        QCOMPARE(f.lastText(), QStringLiteral("Personele ait Kazanç/Kesinti kaydı bulunamadı."));
+        delete f.window;
+    }
+
+    void theFaultySearchStopsAtTheLongPairThenSaysItIsDone()
+    {
+        Fixture f;
+        f.home.db().exec(QStringLiteral("INSERT INTO %1 (\"No\", \"Ad\", \"Secenekler\", \"IcerdeMin\", \"IcerdeMax\") "
+                                        "VALUES (1, 'Genel', 64, '1899-12-30 07:00:00', '1899-12-30 10:00:00')")
+                             .arg(table(f.home, QStringLiteral("Ayarlar"))));
+        f.home.db().exec(QStringLiteral("UPDATE %1 SET \"AYAR\" = 1").arg(table(f.home, f.home.settings().tableNames.persons())));
+        addMovement(f.home, f.second, at(6, 8, 0));
+        addMovement(f.home, f.second, at(6, 20, 0));
+        f.open();
+        f.toPasses();
+        f.window->runPassCommand(Command::FindFaulty);
+        QCOMPARE(f.window->persons()->currentKey(), f.second);
+        QCOMPARE(f.window->passPage()->grid()->currentRecord(), 1);
+        QVERIFY(f.prompter.records().isEmpty());
+        // Found again until it is given a state.
+        f.window->runPassCommand(Command::FindFaulty);
+        QCOMPARE(f.window->passPage()->grid()->currentRecord(), 1);
+        f.window->runPassCommand(Command::ApproveOvertime);
+        f.window->runPassCommand(Command::FindFaulty);
+        QCOMPARE(f.lastText(), QStringLiteral("\"Hatalı kayıt\" arama işlemi tamamlandı.."));
+        QCOMPARE(f.window->passPage()->strip()->month(), 3);
+        delete f.window;
+    }
+
+    void everyPageCanBeLookedAt()
+    {
+        const QString folder = qEnvironmentVariable("VESK_SHOT_DIR");
+        Fixture f;
+        addShift(f.home);
+        f.home.db().exec(QStringLiteral("INSERT INTO %1 (\"No\", \"Ad\") VALUES (1, 'Merkez')")
+                             .arg(table(f.home, QStringLiteral("Takvim"))));
+        f.home.db().exec(QStringLiteral("INSERT INTO %1 (\"No\", \"Gun\", \"Tip\", \"Grup\") VALUES (1, '2024-03-08', 2, 0), "
+                                        "(1, '2024-03-10', 3, 0), (1, '2024-03-12', 1, 1)")
+                             .arg(table(f.home, QStringLiteral("Takgun"))));
+        f.home.db().exec(QStringLiteral("INSERT INTO %1 (\"No\", \"Ad\", \"Tip\") VALUES (1, 'Yıllık İzin', 5)")
+                             .arg(table(f.home, QStringLiteral("Izin"))));
+        f.home.db().exec(QStringLiteral("INSERT INTO %1 (\"No\", \"Ad\", \"BirGunSaat\") VALUES (1, 'Genel', '07:30:00')")
+                             .arg(table(f.home, QStringLiteral("Ayarlar"))));
+        f.home.db().exec(QStringLiteral("UPDATE %1 SET \"CALISMA\" = 1, \"MESAI1\" = 1, \"AYAR\" = 1, \"Aylik\" = 300000000 WHERE \"KAYITNO\" = ?")
+                             .arg(table(f.home, f.home.settings().tableNames.persons())),
+                         {double(f.first)});
+        addMovement(f.home, f.first, at(5, 8, 5), 1);
+        addMovement(f.home, f.first, at(5, 19, 0), 1);
+        addLeave(f.home, f.first, at(6, 8, 0), at(6, 12, 0));
+        f.home.db().exec(QStringLiteral("INSERT INTO %1 (\"KAYITNO\", \"TARIH\", \"TUTAR\", \"TUR\", \"ACIKLAMA\") "
+                                        "VALUES (?, '2024-03-10', 12500000, 10, 'Mart primi'), "
+                                        "(?, '2024-03-12', 2500000, 20, 'Avans')")
+                             .arg(table(f.home, QStringLiteral("Ekucret"))),
+                         {double(f.first), double(f.second)});
+        f.open();
+        f.window->persons()->refresh();
+        // 30.000,00 a month over days of 7:30.
+        QVERIFY(f.window->personPage()->dailyWage()->text().startsWith(QStringLiteral("1.000,00 ")));
+        QVERIFY(f.window->personPage()->hourlyWage()->text().startsWith(QStringLiteral("133,33 ")));
+        f.window->pages()->setCurrentIndex(TFrmPersonel::Passes);
+        CalendarStrip *strip = f.window->passPage()->strip();
+        QCOMPARE(strip->month(), 3);
+        QVERIFY(strip->planner()->isEnabled());
+        QCOMPARE(strip->planner()->colourOf(QDate(2024, 3, 8)), CalendarStrip::contractualColour());
+        QCOMPARE(strip->planner()->colourOf(QDate(2024, 3, 10)), CalendarStrip::restDayColour());
+        QCOMPARE(strip->planner()->hintOf(QDate(2024, 3, 12)),
+                 QStringLiteral("12.03.2024\r\n Çalışma Günü: Gruptan Al\r\n Çalışma Grubu: Gündüz"));
+        strip->step(-3);
+        QCOMPARE(strip->year(), 2023);
+        QCOMPARE(strip->month(), 12);
+        strip->step(3);
+        // The second person has no calendar: the strip greys out.
+        f.window->persons()->next();
+        QVERIFY(!strip->planner()->isEnabled());
+        f.window->persons()->first();
+        f.window->pages()->setCurrentIndex(TFrmPersonel::General);
+        for (int page : {int(TFrmPersonel::General), int(TFrmPersonel::Passes), int(TFrmPersonel::Earnings)}) {
+            f.window->pages()->setCurrentIndex(page);
+            const QImage picture = f.window->grab().toImage();
+            QVERIFY(!picture.isNull());
+            if (!folder.isEmpty())
+                picture.save(folder + QStringLiteral("/personel-%1.png").arg(page));
+        }
+        delete f.window;
+    }
+};
+
+QTEST_MAIN(TFrmPersonelTest)
+#include "TFrmPersonelTest.moc"
