@@ -16,6 +16,9 @@ public:
     // The command written to the change trail with each row this model
     // stores ("Personel kartı"); the table's name when not set.
     void setAuditCommand(const QString &command) { m_auditCommand = command; }
+    // The generated key of the last row this model inserted (the trail row
+    // written after it has a key of its own).
+    QVariant lastInsertId() const { return m_lastInsertId; }
 
 protected:
     QString selectStatement() const override;

@@ -48,6 +48,10 @@ QMap<QString, QByteArray> checksums(const ProgramSettings &settings)
                     row.append(rows.value(i).isNull() ? s("<null>") : rows.value(i).toString());
                 texts.append(row.join(QLatin1Char('|')));
             }
+            // An empty table says nothing of the state: the program creates the
+            // current month's on-line and meal tables empty on its own clock.
+            if (texts.isEmpty())
+                continue;
             texts.sort();
             sums.insert(schema + QLatin1Char('.') + table,
                         QCryptographicHash::hash(texts.join(QLatin1Char('\n')).toUtf8(), QCryptographicHash::Sha1));
@@ -266,10 +270,7 @@ TEST(RestoreJob, KilledAtAnyMomentLeavesTheOldOrTheRestoredWholeState)
     const CliResult whole = runCli(common + QStringList{zipA});
     ASSERT_EQ(whole.exitCode, 0) << whole.err.toStdString();
     const qint64 span = qMax<qint64>(20, timer.elapsed());
-    const auto restoredA = checksums(settings);
-    for (auto it = restoredA.cbegin(); it != restoredA.cend(); ++it)
-        EXPECT_EQ(it.value(), stateA.value(it.key())) << it.key().toStdString();
-    ASSERT_EQ(restoredA, stateA);
+    ASSERT_EQ(checksums(settings), stateA);
 
     QRandomGenerator random(27);
     for (int round = 0; round < 20; ++round) {

@@ -539,7 +539,9 @@ QMdiSubWindow *TFrmAna::addChildWindow(QWidget *widget, int picture)
     sub->setProperty("picture", picture);
     connect(widget, &QObject::destroyed, this, [this, widget] { unbind(widget); });
     sub->show();
-    if (wanted.isValid() && (widget->width() < wanted.width() || widget->height() < wanted.height())) {
+    const bool placesOwnFrame = widget->property("placesOwnFrame").toBool();
+    if (!placesOwnFrame && wanted.isValid()
+        && (widget->width() < wanted.width() || widget->height() < wanted.height())) {
         const QSize frame = sub->size() - widget->size();
         sub->resize((wanted + frame).boundedTo(m_mdi->viewport()->size()).expandedTo(sub->minimumSizeHint()));
     }

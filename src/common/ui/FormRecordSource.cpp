@@ -178,11 +178,8 @@ void FormRecordSource::post()
         throwModelError();
     }
     setState(State::Browse);
-    if (inserting && key.count() == 1 && key.isNull(0)) {
-        QSqlQuery q(m_model->database());
-        if (q.exec(QStringLiteral("SELECT last_insert_rowid()")) && q.next())
-            key.setValue(0, q.value(0));
-    }
+    if (inserting)
+        fillInsertedKey(key);
     const int found = findRow(key);
     show(found >= 0 ? found : row);
     afterPost(currentRow());

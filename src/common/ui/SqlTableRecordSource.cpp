@@ -141,11 +141,8 @@ void SqlTableRecordSource::post()
     submit();
     setState(State::Browse);
     // A new row keyed by an auto-increment field learns its number only now.
-    if (inserting && key.count() == 1 && key.isNull(0)) {
-        QSqlQuery q(m_model->database());
-        if (q.exec(QStringLiteral("SELECT last_insert_rowid()")) && q.next())
-            key.setValue(0, q.value(0));
-    }
+    if (inserting)
+        fillInsertedKey(key);
     const int found = findRow(key);
     setCurrentRow(found >= 0 ? found : row);
 }

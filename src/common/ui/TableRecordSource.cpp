@@ -3,6 +3,9 @@
 #include "common/Prompter.h"
 #include "common/ui/SqlModelRows.h"
 
+#include "store/QuotedTableModel.h"
+
+#include <QSqlQuery>
 #include <QSqlTableModel>
 
 TableRecordSource::TableRecordSource(QSqlTableModel *model, Prompter &prompter, QObject *parent)
@@ -117,4 +120,17 @@ void TableRecordSource::remove()
     const int row = currentRow();
     deleteRow(row);
     moveTo(row);
+}
+
+void TableRecordSource::fillInsertedKey(QSqlRecord &key) const
+{
+    if (key.count() != 1 || !key.isNull(0))
+        return;
+    if (const auto *quoted = dynamic_cast<const QuotedTableModel *>(m_model)) {
+        key.setValue(0, quoted->lastInsertId());
+        return;
+    }
+    QSqlQuery q(m_model->database());
+    if (q.exec(QStringLiteral("SELECT last_insert_rowid()")) && q.next())
+        key.setValue(0, q.value(0));
 }

@@ -58,6 +58,9 @@ protected:
     void fetchAll();
     // The primary-key fields of a row, to find it again after a write.
     QSqlRecord keyOf(int row) const;
+    // After posting an insert: a key of one auto-increment field learns the
+    // number the table gave it.
+    void fillInsertedKey(QSqlRecord &key) const;
     int findRow(const QSqlRecord &key);
 
     QSqlTableModel *m_model;
