@@ -43,7 +43,10 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # Libraries found by dpkg-shlibdeps; the SQLite driver is a Qt plug-in that
 # no program links, so it is named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite")
+# The SQLite driver and the platform plugins are loaded at run time, so the
+# library scan cannot see them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
 include(CPack)
 
