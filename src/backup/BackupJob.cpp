@@ -187,6 +187,9 @@ void BackupJob::pack(const QList<BackupFile> &files, const QString &partPath, Pr
         sources.append(copy);
     }
 
+    // Every entry carries the moment of the snapshot, the state it holds,
+    // not the time its file was last written before.
+    const time_t snapshotTime = m_now.toDateTime().toSecsSinceEpoch();
     Archive archive(partPath);
     std::function<void(const QString &)> fileStarted = m_fileStarted;
     PackingProgress packing{&files, &progress, &fileStarted};
@@ -203,9 +206,8 @@ void BackupJob::pack(const QList<BackupFile> &files, const QString &partPath, Pr
             throw VeskError(QStringLiteral("%1 eklenemedi: %2").arg(file.path, archive.lastError()));
         }
         const zip_int32_t method = BackupFileList::isCompressedType(file.path) ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
-        const time_t modified = QFileInfo(file.path).lastModified().toSecsSinceEpoch();
         if (zip_set_file_compression(archive.handle(), zip_uint64_t(index), method, 0) != 0
-            || zip_file_set_mtime(archive.handle(), zip_uint64_t(index), modified, 0) != 0)
+            || zip_file_set_mtime(archive.handle(), zip_uint64_t(index), snapshotTime, 0) != 0)
             throw VeskError(QStringLiteral("%1 eklenemedi: %2").arg(file.path, archive.lastError()));
     }
     const QByteArray stamp = BackupStamp::currentComment().toUtf8();

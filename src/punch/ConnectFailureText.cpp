@@ -18,6 +18,8 @@ QString reason(int code)
         return QStringLiteral("zaman aşımı");
     case -8:
         return QStringLiteral("iletişim şifresi (comm key) yanlış");
+    case -9:
+        return QStringLiteral("bağlantı beklemesi iptal edildi");
     case -100:
         return QStringLiteral("cihaz bağlantıyı reddetti");
     case -101:

@@ -106,7 +106,13 @@ bool DeviceOperations::connect(OperationTerminal &terminal, const DeviceRow &dev
         return false;
     m_log.add(QStringLiteral("Bağlantı deneniyor [ ") + device.isim + QStringLiteral(" ] ' ")
               + (visio ? device.ip : device.addressText()) + QStringLiteral(" '"));
-    if (!terminal.connectDevice(device)) {
+    // Escape while the terminal is being reached gives the wait up at once.
+    terminal.setStopCheck([this] { return m_cancelDevice.load(); });
+    const bool connected = terminal.connectDevice(device);
+    terminal.setStopCheck({});
+    if (!connected) {
+        if (takeCancel())
+            return false;
         m_log.add(QStringLiteral("       Hata (%1) ").arg(terminal.lastError())
                   + connectFailureText(device, terminal.lastError()));
         return false;

@@ -73,7 +73,15 @@ LogDownload::Connection LogDownload::connect(LogTerminal &terminal, const Device
         return Connection::Skipped;
     m_log.add(QStringLiteral("Bağlantı deneniyor [ ") + device.isim + QStringLiteral(" ] ' ")
               + (device.kind() == DeviceKind::Visio ? device.ip : device.addressText()) + QStringLiteral(" '"));
-    if (!terminal.connectDevice(device)) {
+    // Escape while the terminal is being reached gives the wait up at once.
+    terminal.setStopCheck([this] { return cancelled(); });
+    const bool connected = terminal.connectDevice(device);
+    terminal.setStopCheck({});
+    if (!connected && cancelled()) {
+        m_cancelled = true;
+        return Connection::Skipped;
+    }
+    if (!connected) {
         m_log.add(QStringLiteral("       Hata (%1) ").arg(terminal.lastError())
                   + connectFailureText(device, terminal.lastError()));
         return Connection::Failed;

@@ -2,6 +2,8 @@
 
 #include "punch/TerminalLogRecord.h"
 
+#include <functional>
+
 struct DeviceRow;
 
 // What a log download needs from a card, fingerprint or Visio terminal.
@@ -15,6 +17,8 @@ public:
 
     // Connects as the row says (network or serial line, machine number "NO").
     virtual bool connectDevice(const DeviceRow &device) = 0;
+    // Asked while connectDevice() waits: true gives the attempt up at once.
+    virtual void setStopCheck(std::function<bool()>) {}
     virtual void disconnectDevice() = 0;
     virtual int lastError() const = 0;
 

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 struct DeviceRow;
 
 // What the device operations need from a card and fingerprint terminal
@@ -33,6 +35,8 @@ public:
     virtual ~OperationTerminal() = default;
 
     virtual bool connectDevice(const DeviceRow &device) = 0;
+    // Asked while connectDevice() waits: true gives the attempt up at once.
+    virtual void setStopCheck(std::function<bool()>) {}
     virtual void disconnectDevice() = 0;
     virtual int lastError() const = 0;
     virtual bool enableDevice(bool enabled) = 0;

@@ -82,6 +82,7 @@ void PassTerminalSession::releaseHeld(bool status, bool switching)
 void PassTerminalSession::open(const DeviceRow &device)
 {
     releaseHeld(true, true);
+    m_connectCancelled.store(false);
     m_device = device;
     const DeviceKind kind = device.kind() == DeviceKind::Unknown && device.model.isEmpty() ? DeviceKind::Standart
                                                                                           : device.kind();
@@ -128,8 +129,15 @@ void PassTerminalSession::connectZk(const DeviceRow &device)
     connect(m_zk.get(), &TCZKEM::finger, this, &PassTerminalSession::onFinger);
     connect(m_zk.get(), &TCZKEM::enrollFinger, this, &PassTerminalSession::onEnrolled);
     connect(m_zk.get(), &TCZKEM::disconnected, this, &PassTerminalSession::onDisconnected);
+    m_zk->setStopCheck([this] { return m_connectCancelled.load(); });
     const bool ok = device.isSerial() ? m_zk->connectCom(device.commPort(), int(device.no), device.baudRate)
                                       : m_zk->connectNet(device.ip, device.port);
+    m_zk->setStopCheck({});
+    if (!ok && m_zk->lastError() == TCZKEM::Cancelled) {
+        Q_EMIT statusChanged(QStringLiteral("Bağlantı iptal edildi [ ") + device.isim + QStringLiteral(" ]"));
+        m_zk.reset();
+        return;
+    }
     if (!ok) {
         Q_EMIT statusChanged(QStringLiteral("Hata (%1)").arg(m_zk->lastError()));
         m_zk.reset();

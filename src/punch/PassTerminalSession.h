@@ -53,6 +53,8 @@ public:
 
     // Any thread: ends a card or enrolment wait (Escape).
     void cancelWait();
+    // Any thread: gives up the connect open() is waiting for (Escape).
+    void cancelConnect() { m_connectCancelled.store(true); }
 
     DeviceKind kind() const { return m_kind.load(); }
     bool isConnected() const { return m_connected.load(); }
@@ -93,6 +95,7 @@ private:
     DeviceRow m_device;
     std::atomic<DeviceKind> m_kind{DeviceKind::Unknown};
     std::atomic<bool> m_connected{false};
+    std::atomic<bool> m_connectCancelled{false};
     int m_waitLimitMs = 120000;
     QTimer m_waitTimer;
     enum class Wait { None, Card, Enrol } m_wait = Wait::None;

@@ -10,6 +10,7 @@ public:
     ZkLogTerminal();
 
     bool connectDevice(const DeviceRow &device) override;
+    void setStopCheck(std::function<bool()> stop) override { m_zk.setStopCheck(std::move(stop)); }
     void disconnectDevice() override { m_zk.disconnectDevice(); }
     int lastError() const override { return m_zk.lastError(); }
     bool enableDevice(bool enabled) override { return m_zk.enableDevice(enabled); }

@@ -8,6 +8,7 @@ class ZkOperationTerminal : public OperationTerminal
 {
 public:
     bool connectDevice(const DeviceRow &device) override;
+    void setStopCheck(std::function<bool()> stop) override { m_zk.setStopCheck(std::move(stop)); }
     void disconnectDevice() override { m_zk.disconnectDevice(); }
     int lastError() const override { return m_error ? m_error : m_zk.lastError(); }
     bool enableDevice(bool enabled) override { return ok(m_zk.enableDevice(enabled)); }

@@ -1,4 +1,5 @@
 #include "settings/ProgramSettings.h"
+#include "backup/BackupArchive.h"
 #include "backup/BackupFileList.h"
 #include "backup/BackupJob.h"
 #include "common/Clock.h"
@@ -97,6 +98,27 @@ TEST(BackupJob, ZipHoldsTablesAndJournalWithFolderNames)
     EXPECT_TRUE(announced.contains(QStringLiteral("Vlm20240515.txt")));
     // Only the zip is left in the target folder: no part file, no snapshots.
     EXPECT_EQ(zipsIn(home.settings.medyaPath), QStringList{QStringLiteral("20240516_0800.zip")});
+}
+
+TEST(BackupJob, EveryEntryCarriesTheSnapshotTimeNotTheOldFileTime)
+{
+    Home home;
+    const QDateTime longAgo(QDate(2019, 3, 2), QTime(10, 15, 0));
+    for (const QString &name : {QStringLiteral("Vlm20240515.txt"), QStringLiteral("Onl20240515.txt")}) {
+        QFile journal(home.settings.folder.depoDir() + name);
+        ASSERT_TRUE(journal.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(journal.setFileTime(longAgo, QFileDevice::FileModificationTime));
+    }
+    const BackupOutcome outcome = home.backUp();
+    ASSERT_EQ(outcome.result, BackupResult::Success) << outcome.message.toStdString();
+
+    // Zip times count in steps of two seconds: 08:00:41 is stored as 08:00:40.
+    const QDateTime snapshot(QDate(2024, 5, 16), QTime(8, 0, 40));
+    const BackupArchive archive(outcome.zipPath);
+    const QStringList entries = archive.entryNames();
+    ASSERT_EQ(entries.size(), 4);
+    for (const QString &entry : entries)
+        EXPECT_EQ(archive.modified(entry), snapshot) << entry.toStdString();
 }
 
 TEST(BackupJob, SnapshotHoldsCommittedRowsWhileAWriterIsOpen)

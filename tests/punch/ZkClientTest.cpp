@@ -374,6 +374,27 @@ TEST_P(ZkClientTest, SilentTerminalTimesOutAndEndsTheSession)
     EXPECT_EQ(other.lastError(), TCZKEM::Timeout);
 }
 
+TEST_P(ZkClientTest, AConnectToASilentTerminalEndsWhenTheStopCheckSaysSo)
+{
+    ASSERT_EQ(sim(QStringLiteral("silent %1 on")), QStringLiteral("ok"));
+    TCZKEM zk;
+    zk.setTransport(GetParam());
+    zk.setTimeouts(3000, 3000, 3);
+    QElapsedTimer timer;
+    timer.start();
+    zk.setStopCheck([&timer] { return timer.elapsed() >= 300; });
+    EXPECT_FALSE(zk.connectNet(m_sim->host(), m_port));
+    EXPECT_EQ(zk.lastError(), TCZKEM::Cancelled);
+    // Nine seconds of answers waited for without the check.
+    EXPECT_LT(timer.elapsed(), 2000);
+    EXPECT_FALSE(zk.isConnected());
+
+    // Without it, the same terminal answers once it speaks again.
+    zk.setStopCheck({});
+    ASSERT_EQ(sim(QStringLiteral("silent %1 off")), QStringLiteral("ok"));
+    EXPECT_TRUE(zk.connectNet(m_sim->host(), m_port)) << zk.lastError();
+}
+
 TEST_P(ZkClientTest, IdleSessionNoticesATerminalThatStopsAnswering)
 {
     TCZKEM zk;

@@ -5,6 +5,7 @@
 #include "app/ClockText.h"
 #include "app/DataFolderChange.h"
 #include "app/OnlineDevices.h"
+#include "app/OnlineDevicesWatch.h"
 #include "period/ui/PeriodBox.h"
 #include "settings/ProgramSettings.h"
 #include "app/ui/CommandIcons.h"
@@ -116,6 +117,8 @@ TFrmAna::TFrmAna(ProgramSettings &settings, Prompter &prompter, const Clock &clo
     statusBar();
 
     m_backup = new BackupController(this, m_settings, m_prompter, m_clock, *this, this);
+    m_onlineWatch = new OnlineDevicesWatch([this] { return m_db.get(); }, this);
+    connect(m_onlineWatch, &OnlineDevicesWatch::deviceOnline, this, &TFrmAna::openMonitorForNewDevice);
 
     buildMenu();
     buildToolBars();
@@ -371,16 +374,30 @@ void TFrmAna::fillPeriodList()
 
 void TFrmAna::openMonitorIfOnline()
 {
+    m_onlineWatch->stop();
     if (!m_windows.has(CommandId::Monitor) || !m_db)
         return;
     try {
         if (OnlineDevices::anySelected(*m_db)) {
             runCommand({CommandId::Monitor});
             m_showMonitorOnActivation = true;
+        } else {
+            m_onlineWatch->start();
         }
     } catch (const VeskError &e) {
         m_prompter.error(TurkishLocale::applicationTitle(), e.message());
     }
+}
+
+void TFrmAna::openMonitorForNewDevice()
+{
+    if (openWindowOf({CommandId::Monitor}))
+        return;
+    // The monitor joins the work at the bottom; the clerk's window keeps the focus.
+    QPointer<QMdiSubWindow> active = m_mdi->activeSubWindow();
+    runCommand({CommandId::Monitor});
+    if (active)
+        m_mdi->setActiveSubWindow(active);
 }
 
 void TFrmAna::changeEvent(QEvent *event)

@@ -21,6 +21,7 @@ class Clock;
 class Database;
 class DataFolderChange;
 class NavigationTree;
+class OnlineDevicesWatch;
 class PeriodBox;
 class Prompter;
 class QComboBox;
@@ -110,6 +111,7 @@ public:
     QLabel *clockLabel() const { return m_clockLabel; }
     QToolBar *toolBar(const QString &objectName) const;
     BackupController *backup() const { return m_backup; }
+    OnlineDevicesWatch *onlineWatch() const { return m_onlineWatch; }
     TFrSplash *splash() const { return m_splash; }
     TFrSec *optionsDialog() const { return m_options; }
     // The report tool bar, "Kaydet", open and "Yazdir" of the active preview.
@@ -132,6 +134,7 @@ private:
     void firstShow();
     void prepareTables();
     void openMonitorIfOnline();
+    void openMonitorForNewDevice();
     void runBuiltIn(const CommandNode &node);
     void openWindow(const CommandNode &node, const CommandWindows::Entry &entry);
     QMdiSubWindow *addChildWindow(QWidget *widget, int picture);
@@ -177,6 +180,7 @@ private:
     QPointer<QWidget> m_searchOwner;
     std::function<void()> m_searchHandler;
     BackupController *m_backup = nullptr;
+    OnlineDevicesWatch *m_onlineWatch = nullptr;
 
     bool m_firstShowDone = false;
     bool m_showMonitorOnActivation = false;

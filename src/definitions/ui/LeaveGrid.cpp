@@ -58,10 +58,16 @@ void LeaveGrid::dropEvent(QDropEvent *event)
 namespace {
 enum class LeaveKey { None, Add, Remove };
 
-LeaveKey leaveKey(const QKeyEvent *key)
+// Down on the last leave (or in an empty grid) starts a new one, as Insert does.
+LeaveKey leaveKey(const QKeyEvent *key, const QTableView *grid)
 {
     if (key->key() == Qt::Key_Insert && key->modifiers() == Qt::NoModifier)
         return LeaveKey::Add;
+    if (key->key() == Qt::Key_Down && key->modifiers() == Qt::NoModifier) {
+        const int rows = grid->model() ? grid->model()->rowCount() : 0;
+        if (rows == 0 || (grid->currentIndex().isValid() && grid->currentIndex().row() == rows - 1))
+            return LeaveKey::Add;
+    }
     if (key->key() == Qt::Key_Delete && (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::ControlModifier))
         return LeaveKey::Remove;
     return LeaveKey::None;
@@ -71,7 +77,7 @@ LeaveKey leaveKey(const QKeyEvent *key)
 bool LeaveGrid::event(QEvent *event)
 {
     // These keys belong to the leave grid, before the window's record keys see them.
-    if (event->type() == QEvent::ShortcutOverride && leaveKey(static_cast<QKeyEvent *>(event)) != LeaveKey::None) {
+    if (event->type() == QEvent::ShortcutOverride && leaveKey(static_cast<QKeyEvent *>(event), this) != LeaveKey::None) {
         event->accept();
         return true;
     }
@@ -80,7 +86,7 @@ bool LeaveGrid::event(QEvent *event)
 
 void LeaveGrid::keyPressEvent(QKeyEvent *event)
 {
-    switch (leaveKey(event)) {
+    switch (leaveKey(event, this)) {
     case LeaveKey::Add:
         event->accept();
         Q_EMIT addRequested();

@@ -18,7 +18,7 @@ public:
 
 Q_SIGNALS:
     void movementDropped(int record);
-    // Insert: a new leave for the person.
+    // Insert, or Down on the last leave: a new leave for the person.
     void addRequested();
     // Delete or Ctrl+Delete: the selected leave, after the question.
     void removeRequested();

@@ -10,6 +10,7 @@
 #include "definitions/ui/PersonRecordSource.h"
 #include "definitions/ui/PersonnelPickLists.h"
 #include "definitions/ui/PhotoLabel.h"
+#include "punch/ui/CardNumberDelegate.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
@@ -96,6 +98,7 @@ PersonPage::PersonPage(Database &db, const PeriodTableNames &names, Prompter &pr
     , m_daily(new QLabel(this))
     , m_hourly(new QLabel(this))
     , m_counter(new QLabel(this))
+    , m_terminalCard(new QLineEdit(this))
     , m_photo(new PhotoLabel(QSize(130, 150), this))
     // Alt+E is the "Geçiş" tab's.
     , m_addPhoto(new QPushButton(QStringLiteral("Ek&le..."), this))
@@ -156,6 +159,14 @@ PersonPage::PersonPage(Database &db, const PeriodTableNames &names, Prompter &pr
                 auto *both = new QHBoxLayout;
                 both->addWidget(editor);
                 grid->addLayout(both, r, 1);
+            } else if (field == QStringLiteral("ID2")) {
+                // The card text and the number the terminals match side by
+                // side: a card read on a terminal may have no text at all.
+                auto *both = new QHBoxLayout;
+                both->addWidget(editor);
+                both->addWidget(new QLabel(QStringLiteral("Terminal:"), this));
+                both->addWidget(m_terminalCard);
+                grid->addLayout(both, r, 1);
             } else {
                 grid->addWidget(editor, r, 1);
             }
@@ -183,6 +194,12 @@ PersonPage::PersonPage(Database &db, const PeriodTableNames &names, Prompter &pr
     for (auto *box : findChildren<CodeComboBox *>())
         box->setMinimumWidth(170);
     m_settings = qobject_cast<CodeComboBox *>(control(QStringLiteral("AYAR")));
+
+    m_terminalCard->setObjectName(QStringLiteral("EdtID"));
+    m_terminalCard->setReadOnly(true);
+    m_terminalCard->setFocusPolicy(Qt::NoFocus);
+    m_terminalCard->setAlignment(Qt::AlignRight);
+    m_terminalCard->setToolTip(QStringLiteral("Terminallerin eşlediği kart numarası; \"Kart  ID:\" kaydedilince güncellenir."));
 
     m_photo->setObjectName(QStringLiteral("Resim"));
     m_addPhoto->setObjectName(QStringLiteral("BtnResimEkle"));
@@ -249,6 +266,7 @@ QString PersonPage::controlProblem() const
 
 void PersonPage::showRecord()
 {
+    m_terminalCard->setText(m_source->isEmpty() ? QString() : CardNumberDelegate::text(m_source->value(QStringLiteral("ID"))));
     m_photo->setPath(m_source->value(QStringLiteral("FOTO")).toString());
     m_removePhoto->setEnabled(!m_photo->path().isEmpty());
     m_addPhoto->setEnabled(!m_source->isEmpty());

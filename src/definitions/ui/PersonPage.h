@@ -11,6 +11,7 @@ class Prompter;
 class QComboBox;
 class PhotoLabel;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class CodeComboBox;
 
@@ -32,6 +33,8 @@ public:
     PhotoLabel *photo() const { return m_photo; }
     QPushButton *addPhotoButton() const { return m_addPhoto; }
     QPushButton *removePhotoButton() const { return m_removePhoto; }
+    // The card number the terminals match ("ID"), beside its text "ID2".
+    QLineEdit *terminalCard() const { return m_terminalCard; }
     // Why the typed controls cannot be posted, empty when they can.
     QString controlProblem() const;
 
@@ -55,6 +58,7 @@ private:
     QLabel *m_daily;
     QLabel *m_hourly;
     QLabel *m_counter;
+    QLineEdit *m_terminalCard;
     PhotoLabel *m_photo;
     QPushButton *m_addPhoto;
     QPushButton *m_removePhoto;

@@ -95,6 +95,7 @@ TFrmTermPersonel::TFrmTermPersonel(Database &db, const PeriodTableNames &names, 
         updateAvailability();
     });
     connect(m_session, &PassTerminalSession::requestEnded, this, [this] {
+        m_connecting = false;
         if (m_capture == Capture::None)
             setWaiting(false);
         m_devices->setEnabled(true);
@@ -267,6 +268,9 @@ void TFrmTermPersonel::chooseDevice(int index)
     const DeviceRow device = m_deviceRows[index];
     m_kind = device.kind() == DeviceKind::Unknown && device.model.isEmpty() ? DeviceKind::Standart : device.kind();
     m_devices->setEnabled(false);
+    m_connecting = true;
+    // The list is disabled now: the window keeps the keys, so Escape reaches it.
+    setFocus();
     updateAvailability();
     PassTerminalSession *session = m_session;
     QMetaObject::invokeMethod(session, [session, device] { session->open(device); });
@@ -306,6 +310,10 @@ void TFrmTermPersonel::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape && m_waiting) {
         m_session->cancelWait();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape && m_connecting) {
+        m_session->cancelConnect();
         return;
     }
     QWidget::keyPressEvent(event);

@@ -59,6 +59,7 @@ public:
 
     bool isConnected() const { return m_connected; }
     bool isWaiting() const { return m_waiting; }
+    bool isConnecting() const { return m_connecting; }
     PersonPassRecordSource *recordSource() const { return m_source; }
     QTableView *grid() const { return m_grid; }
     QTableView *leaveGrid() const { return m_leaveGrid; }
@@ -106,6 +107,8 @@ private:
     PassTerminalSession *m_session = nullptr;
     bool m_connected = false;
     bool m_waiting = false;
+    // open() runs on the session's thread until its requestEnded().
+    bool m_connecting = false;
     DeviceKind m_kind = DeviceKind::Unknown;
     enum class Capture { None, Person, Persons, LeaveType } m_capture = Capture::None;
 

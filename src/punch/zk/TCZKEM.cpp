@@ -131,8 +131,8 @@ bool TCZKEM::connectNet(const QString &ip, int port)
     case Transport::Auto:
         if (openSession(ZkConnection::Transport::Tcp, ip, p))
             return true;
-        if (m_lastError == WrongCommKey)
-            return false; // the terminal answered: UDP would say the same
+        if (m_lastError == WrongCommKey || m_lastError == Cancelled)
+            return false; // the terminal answered (UDP would say the same), or the wait was given up
         return openSession(ZkConnection::Transport::Udp, ip, p);
     }
     return false;
@@ -147,11 +147,12 @@ bool TCZKEM::openSession(ZkConnection::Transport transport, const QString &ip, q
 {
     if (!m_connection.open(transport, ip.trimmed(), port, m_connectTimeoutMs)) {
         m_connection.close();
-        return fail(Unreachable);
+        return fail(m_connection.stopRequested() ? Cancelled : Unreachable);
     }
     if (!handshake()) {
+        const bool stopped = m_connection.stopRequested();
         m_connection.close();
-        return false;
+        return stopped ? fail(Cancelled) : false;
     }
     m_connected = true;
     m_refreshPending = false;

@@ -56,6 +56,7 @@ public:
         Unreachable = -6,    // no socket to the terminal could be opened
         Timeout = -7,        // the terminal did not answer
         WrongCommKey = -8,
+        Cancelled = -9,      // the stop check ended the connect
         Refused = -100,      // the terminal answered with an error
         NotSupported = -101, // serial lines are not supported by this driver
     };
@@ -77,6 +78,10 @@ public:
     // stays silent.
     void setTransport(Transport transport) { m_transport = transport; }
     void setTimeouts(int connectMs, int replyMs, int attempts);
+    // Asked while a connect waits for the socket and the handshake: true
+    // gives the attempt up at once (Cancelled). Set it around a connect;
+    // empty: never.
+    void setStopCheck(std::function<bool()> stop) { m_connection.setStopCheck(std::move(stop)); }
     // How texts (names, passwords, display rows) are encoded on the
     // terminal; UTF-8 unless set.
     void setTextEncoding(const QByteArray &encodingName) { m_converter.setTextEncoding(encodingName); }

@@ -2,6 +2,7 @@
 
 #include "punch/zk/ZkProtocol.h"
 
+#include <QElapsedTimer>
 #include <QMetaObject>
 
 using namespace ZkProtocol;
@@ -11,6 +12,8 @@ namespace {
 // beyond this many, so a chatty peer cannot grow the queue.
 constexpr qsizetype MaxQueuedAnswers = 4096;
 constexpr qsizetype MaxQueuedEvents = 4096;
+// How often a stop check is asked while an answer is waited for.
+constexpr qint64 StopPollMs = 50;
 } // namespace
 
 ZkConnection::ZkConnection(QObject *parent)
@@ -25,6 +28,13 @@ ZkConnection::ZkConnection(QObject *parent)
 }
 
 ZkConnection::~ZkConnection() = default;
+
+void ZkConnection::setStopCheck(std::function<bool()> stop)
+{
+    m_udp.setStopCheck(stop);
+    m_tcp.setStopCheck(stop);
+    m_stop = std::move(stop);
+}
 
 bool ZkConnection::open(Transport transport, const QString &host, quint16 port, int connectTimeoutMs)
 {
@@ -103,7 +113,7 @@ std::optional<ZkPacket> ZkConnection::request(quint16 command, QByteArrayView da
         return std::nullopt;
     m_answers.clear();
     const quint16 replyId = nextReplyId();
-    for (int attempt = 0; attempt < m_attempts && isOpen(); ++attempt) {
+    for (int attempt = 0; attempt < m_attempts && isOpen() && !stopRequested(); ++attempt) {
         send(command, replyId, data);
         if (auto answer = nextAnswer(replyId, QDeadlineTimer(m_replyTimeoutMs)))
             return answer;
@@ -115,7 +125,7 @@ std::optional<ZkBulkAssembler> ZkConnection::requestBulk(quint16 command, QByteA
 {
     if (!isOpen())
         return std::nullopt;
-    for (int attempt = 0; attempt < m_attempts && isOpen(); ++attempt) {
+    for (int attempt = 0; attempt < m_attempts && isOpen() && !stopRequested(); ++attempt) {
         m_answers.clear();
         const quint16 replyId = nextReplyId();
         send(command, replyId, data);
@@ -137,14 +147,20 @@ std::optional<ZkPacket> ZkConnection::nextAnswer(quint16 replyId, QDeadlineTimer
             if (packet.replyId == replyId)
                 return packet;
         }
-        if (!isOpen() || deadline.hasExpired())
+        if (!isOpen() || deadline.hasExpired() || stopRequested())
             return std::nullopt;
-        const qint64 left = deadline.remainingTime();
-        const bool arrived = m_transport->waitForData(int(std::max<qint64>(1, left)));
+        // With a stop check the wait goes in short pieces.
+        const qint64 left = std::max<qint64>(1, deadline.remainingTime());
+        const qint64 piece = m_stop ? std::min(left, StopPollMs) : left;
+        QElapsedTimer waited;
+        waited.start();
+        const bool arrived = m_transport->waitForData(int(piece));
         intake();
         // No data before the deadline means time-out or a socket error (an
         // unreachable UDP port reports at once): stop waiting either way.
-        if (!arrived && m_answers.isEmpty())
+        // Only a piece that ran its full length waits on.
+        const bool pieceRanOut = piece < left && waited.elapsed() + 10 >= piece;
+        if (!arrived && m_answers.isEmpty() && !pieceRanOut)
             return std::nullopt;
     }
 }

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QObject>
 
+#include <functional>
 #include <optional>
 
 // One ZK session on one socket: numbers the requests, matches answers by
@@ -35,6 +36,10 @@ public:
     void setReplyTimeout(int ms) { m_replyTimeoutMs = ms; }
     int replyTimeout() const { return m_replyTimeoutMs; }
     void setAttempts(int attempts) { m_attempts = std::max(1, attempts); }
+    // Asked while opening and waiting for answers: true ends the wait at
+    // once, without an answer. Empty: never.
+    void setStopCheck(std::function<bool()> stop);
+    bool stopRequested() const { return m_stop && m_stop(); }
     void setSessionId(quint16 id) { m_sessionId = id; }
     quint16 sessionId() const { return m_sessionId; }
     // The reply id the next request will carry (tests and CONNECT use it).
@@ -81,6 +86,7 @@ private:
     ZkTransport *m_transport = nullptr;
     int m_replyTimeoutMs = 3000;
     int m_attempts = 3;
+    std::function<bool()> m_stop;
     quint16 m_sessionId = 0;
     quint16 m_replyId = 0;
     QList<ZkPacket> m_answers;

@@ -2,7 +2,15 @@
 
 #include "punch/zk/ZkProtocol.h"
 
+#include <QDeadlineTimer>
 #include <QTcpSocket>
+
+#include <poll.h>
+
+namespace {
+// How often a stop check is asked while a connect is waited for.
+constexpr qint64 StopPollMs = 50;
+} // namespace
 
 ZkTcpTransport::ZkTcpTransport(QObject *parent)
     : ZkTransport(parent)
@@ -25,7 +33,7 @@ bool ZkTcpTransport::open(const QString &host, quint16 port, int timeoutMs)
     close();
     m_reader.clear();
     m_socket->connectToHost(host, port);
-    if (m_socket->waitForConnected(timeoutMs)) {
+    if (waitConnected(timeoutMs)) {
         // Commands and answers are small packets: send them at once instead
         // of waiting for the peer's delayed acknowledgement.
         m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
@@ -33,6 +41,26 @@ bool ZkTcpTransport::open(const QString &host, quint16 port, int timeoutMs)
     }
     close();
     return false;
+}
+
+bool ZkTcpTransport::waitConnected(int timeoutMs)
+{
+    // waitForConnected() gives the attempt up when it returns, so it cannot
+    // wait in pieces; the socket's descriptor is watched instead until it can
+    // be written (connected or refused), and the socket then finds out which.
+    const qintptr fd = m_socket->socketDescriptor();
+    if (!hasStopCheck() || fd < 0 || m_socket->state() != QAbstractSocket::ConnectingState)
+        return m_socket->waitForConnected(timeoutMs);
+    const QDeadlineTimer deadline(timeoutMs);
+    for (;;) {
+        if (stopRequested())
+            return false;
+        pollfd watched{int(fd), POLLOUT, 0};
+        if (::poll(&watched, 1, int(std::min(deadline.remainingTime(), StopPollMs))) != 0)
+            return m_socket->waitForConnected(int(std::max<qint64>(1, deadline.remainingTime())));
+        if (deadline.hasExpired())
+            return false;
+    }
 }
 
 void ZkTcpTransport::close()

@@ -23,6 +23,8 @@ public:
     QString errorText() const override;
 
 private:
+    bool waitConnected(int timeoutMs);
+
     QTcpSocket *m_socket;
     ZkTcpFrameReader m_reader;
     bool m_closing = false;

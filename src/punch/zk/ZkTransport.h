@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 // The socket under a ZK session: UDP (one packet per datagram) or TCP
 // (wrapped packets on a stream). Calls block with the given timeouts and
 // never wait longer; packets with a wrong checksum are dropped on arrival.
@@ -28,7 +30,15 @@ public:
     virtual quint32 readChunkSize() const = 0;
     virtual QString errorText() const = 0;
 
+    // Asked while opening: true gives up the attempt at once. Empty: never.
+    void setStopCheck(std::function<bool()> stop) { m_stop = std::move(stop); }
+    bool hasStopCheck() const { return bool(m_stop); }
+    bool stopRequested() const { return m_stop && m_stop(); }
+
 signals:
     void readyRead();
     void peerClosed();
+
+private:
+    std::function<bool()> m_stop;
 };

@@ -350,6 +350,35 @@ private Q_SLOTS:
         QCOMPARE(prompter.records().last().caption, QStringLiteral("Veritabanı Değişikliği"));
     }
 
+    void aDeviceSwitchedOnlineWhileRunningOpensTheMonitor()
+    {
+        TempHome home;
+        ScriptedPrompter prompter;
+        Made made;
+        CommandWindows windows;
+        windows.add(CommandId::Monitor, InstanceRule::Single, childFactory(made, QStringLiteral("Monitör")));
+        windows.add(CommandId::Report, InstanceRule::Multiple, childFactory(made, QStringLiteral("Rapor")));
+        TFrmAna window(home.settings(), prompter, home.clock(), std::move(windows));
+        window.onlineWatch()->setInterval(20);
+        window.show();
+        // No on-line device at the start: no monitor, the watch waits for one.
+        QVERIFY(window.onlineWatch()->isWatching());
+        QCOMPARE(made.count, 0);
+        window.runCommand({CommandId::Report, 1});
+        QMdiSubWindow *report = window.mdiArea()->activeSubWindow();
+        QVERIFY(report);
+
+        home.db().exec(QStringLiteral("INSERT INTO kok.\"cihaz\" (\"NO\", \"ISIM\", \"HABERLESME\", \"IP\", \"PORT\", "
+                                      "\"SECILI\", \"TUR\", \"MODEL\", \"YONETIM\") VALUES (4, 'Yemekhane', "
+                                      "'Ethernet', '127.0.0.1', 4370, 'EVET', 'Yemekhane', 'Standart', 'ONLINE')"));
+        QTRY_VERIFY(window.openWindowOf({CommandId::Monitor}));
+        QCOMPARE(made.count, 2);
+        // The monitor follows the device list from now on; the clerk's window keeps the focus.
+        QVERIFY(!window.onlineWatch()->isWatching());
+        QCOMPARE(window.mdiArea()->activeSubWindow(), report);
+        QVERIFY(prompter.records().isEmpty());
+    }
+
     void optionsDialogTakesTheFolderOfTheChosenName()
     {
         ScriptedPrompter prompter;

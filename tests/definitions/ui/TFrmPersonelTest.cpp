@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QDropEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 #include <QPointer>
@@ -266,6 +267,37 @@ private Q_SLOTS:
         delete f.window;
     }
 
+    void theNumberTheTerminalsMatchShowsBesideTheCardText()
+    {
+        Fixture f;
+        const QString persons = table(f.home, f.home.settings().tableNames.persons());
+        f.home.db().exec(QStringLiteral("UPDATE %1 SET \"ID\" = 7000001, \"ID2\" = '7000001' WHERE \"KAYITNO\" = ?").arg(persons),
+                         {double(f.first)});
+        // A card read on a terminal that is too long for the text has the number only.
+        f.home.db().exec(QStringLiteral("UPDATE %1 SET \"ID\" = 4000000000, \"ID2\" = NULL WHERE \"KAYITNO\" = ?").arg(persons),
+                         {double(f.second)});
+        f.open();
+        QLineEdit *terminal = f.window->personPage()->terminalCard();
+        auto *text = f.window->personPage()->findChild<QLineEdit *>(QStringLiteral("EdtID2"));
+        QVERIFY(terminal->isReadOnly());
+        QCOMPARE(text->text(), QStringLiteral("7000001"));
+        QCOMPARE(terminal->text(), QStringLiteral("7000001"));
+        f.window->persons()->next();
+        QCOMPARE(text->text(), QString());
+        QCOMPARE(terminal->text(), QStringLiteral("4000000000"));
+
+        f.window->persons()->edit();
+        text->setText(QStringLiteral("7000000"));
+        f.window->persons()->post();
+        QVERIFY(!f.window->persons()->isEditing());
+        QCOMPARE(terminal->text(), QStringLiteral("7000000"));
+        QCOMPARE(f.home.db()
+                     .scalar(QStringLiteral("SELECT \"ID\" FROM %1 WHERE \"KAYITNO\" = ?").arg(persons), {double(f.second)})
+                     .toDouble(),
+                 7000000.0);
+        delete f.window;
+    }
+
     void aNewPersonNeedsANumberAndAValidDate()
     {
         Fixture f;
@@ -460,6 +492,9 @@ private Q_SLOTS:
         leaves->grid()->setFocus();
         QTest::keyClick(leaves->grid(), Qt::Key_Insert);
         expectEntry();
+        // Down at the end of the (empty) leave grid, as in any grid of records.
+        QTest::keyClick(leaves->grid(), Qt::Key_Down);
+        expectEntry();
 
         // Another cell: Insert offers what a drag of that cell would.
         grid->setCurrentIndex(grid->pairs()->index(0, MovementPairModel::Giris));
@@ -474,6 +509,26 @@ private Q_SLOTS:
         QCOMPARE(leaves->startEdit()->text(), spanned ? dragStart : QStringLiteral("04.03.2024 06:00"));
         QCOMPARE(leaves->endEdit()->text(), spanned ? dragEnd : QStringLiteral("04.03.2024 07:50"));
         QCOMPARE(leaveCount(f.home, f.first), 0);
+        delete f.window;
+    }
+
+    void downMovesThroughTheLeavesAndStartsANewOneAfterTheLast()
+    {
+        Fixture f;
+        addLeave(f.home, f.first, at(5, 8, 0), at(5, 12, 0));
+        addLeave(f.home, f.first, at(6, 8, 0), at(6, 12, 0));
+        f.open();
+        f.toPasses();
+        LeavePanel *leaves = f.window->passPage()->leaves();
+        QCOMPARE(leaves->grid()->model()->rowCount(), 2);
+        leaves->selectLeave(0);
+        QTest::keyClick(leaves->grid(), Qt::Key_Down);
+        QCOMPARE(leaves->grid()->currentIndex().row(), 1);
+        QVERIFY(!leaves->isEntering());
+        QTest::keyClick(leaves->grid(), Qt::Key_Down);
+        QVERIFY(leaves->isEntering());
+        leaves->cancel();
+        QCOMPARE(leaveCount(f.home, f.first), 2);
         delete f.window;
     }
 

@@ -6,9 +6,12 @@
 #include "store/Database.h"
 #include "support/FakeOperationTerminal.h"
 #include "support/TempHome.h"
+#include "support/TermsimProcess.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -182,6 +185,54 @@ private Q_SLOTS:
         QCOMPARE(w.status()->lines().count(QStringLiteral("     Kart Öğretme tamamlandı...")), 1);
         QVERIFY(enabled(w, 1) && enabled(w, 2));
         QCOMPARE(rejected.size(), 0); // Escape stopped the device, not the window
+    }
+
+    // A terminal that does not answer keeps the connect waiting for its
+    // time-outs; Escape gives that wait up, for the operations on users and
+    // for the downloads alike, and the window can start again.
+    void escapeGivesUpTheConnectWait_data()
+    {
+        QTest::addColumn<int>("operation");
+        QTest::newRow("Kart öğret") << 0;
+        QTest::newRow("Kayıtları Aktar") << 6;
+    }
+
+    void escapeGivesUpTheConnectWait()
+    {
+        QFETCH(int, operation);
+        TermsimProcess sim({QStringLiteral("--zk"), QStringLiteral("0")});
+        QVERIFY(sim.isReady());
+        QCOMPARE(sim.command(QStringLiteral("silent %1 on").arg(sim.port())), QStringLiteral("ok"));
+        TempHome home;
+        home.db().exec(QStringLiteral("INSERT INTO \"kok\".\"cihaz\" (\"NO\", \"ISIM\", \"HABERLESME\", \"IP\", "
+                                      "\"PORT\", \"SECILI\", \"TUR\", \"MODEL\", \"YONETIM\") "
+                                      "VALUES (1, 'Kapı 1', 'Ethernet', ?, ?, 'EVET', 'VESK', 'Standart', 'MANUEL')"),
+                       {sim.host(), sim.port()});
+        addPerson(home, 25, QStringLiteral("Ali"));
+        ScriptedPrompter prompter;
+        prompter.queueAnswer(Prompter::Yes);
+        TFrmOgret w(home.db(), home.settings(), prompter, home.clock());
+        choose(w, operation);
+        w.allUsersButton()->setChecked(true);
+        QSignalSpy finished(&w, &DeviceStepsWindow::runFinished);
+        QTest::mouseClick(w.startButton(), Qt::LeftButton);
+        QVERIFY(w.isRunning());
+        const QString trying = QStringLiteral("Bağlantı deneniyor [ Kapı 1 ] ' %1 '").arg(sim.host());
+        QTRY_VERIFY_WITH_TIMEOUT(w.status()->lines().contains(trying), 5000);
+        QTest::keyClick(&w, Qt::Key_Escape);
+        // Well inside the first answer's time-out.
+        QVERIFY(finished.wait(2500));
+        QVERIFY(!w.isRunning());
+        const QStringList lines = w.status()->lines();
+        QCOMPARE(lines.count(QStringLiteral("     İşlem İptal edildi.")), 1);
+        QVERIFY2(lines.filter(QStringLiteral("Hata")).isEmpty(), qPrintable(lines.join(u'\n')));
+        QVERIFY(enabled(w, 1) && enabled(w, 2) && enabled(w, 4));
+        QCOMPARE(sim.state(sim.port()).value(QStringLiteral("usersWritten")).toArray().size(), 0);
+        QCOMPARE(home.db().scalar(QStringLiteral("SELECT count(*) FROM %1")
+                                      .arg(Database::qualified(Location::Data, home.settings().tableNames.movements())))
+                     .toInt(),
+                 0);
+        QVERIFY(prompter.records().size() == 1); // the start question only
     }
 
     void faceTeachingItemsNeverStart()

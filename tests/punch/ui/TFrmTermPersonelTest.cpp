@@ -147,6 +147,33 @@ private Q_SLOTS:
         QVERIFY(f.prompter.records().isEmpty());
     }
 
+    // A terminal that does not answer keeps the connect waiting for its
+    // time-outs (many seconds); Escape gives the wait up and the window can
+    // go on with another try.
+    void escapeGivesUpTheConnectWait()
+    {
+        Fixture f;
+        QVERIFY(f.sim.isReady());
+        QCOMPARE(f.sim.command(QStringLiteral("silent %1 on").arg(f.sim.port())), QStringLiteral("ok"));
+        QSignalSpy ended(f.window.get(), &TFrmTermPersonel::requestEnded);
+        f.window->chooseDevice(0);
+        QVERIFY(f.window->isConnecting());
+        QVERIFY(!f.window->deviceBox()->isEnabled());
+        QTRY_COMPARE_WITH_TIMEOUT(f.window->statusLabel()->text(), QStringLiteral("Bağlantı deneniyor [ Kapı ]"), 5000);
+        QTest::keyClick(f.window.get(), Qt::Key_Escape);
+        // Well inside the first answer's time-out of three seconds.
+        QVERIFY(ended.wait(2500));
+        QCOMPARE(f.window->statusLabel()->text(), QStringLiteral("Bağlantı iptal edildi [ Kapı ]"));
+        QVERIFY(!f.window->isConnecting());
+        QVERIFY(!f.window->isConnected());
+        QVERIFY(f.window->deviceBox()->isEnabled());
+        QVERIFY(f.prompter.records().isEmpty());
+
+        QCOMPARE(f.sim.command(QStringLiteral("silent %1 off").arg(f.sim.port())), QStringLiteral("ok"));
+        QVERIFY(f.connect());
+        QCOMPARE(f.window->statusLabel()->text(), QStringLiteral("Bağlantı sağlandı [ Kapı ]"));
+    }
+
     void theDeviceWindowsTakeTheHeldTerminalBack()
     {
         Fixture f;
