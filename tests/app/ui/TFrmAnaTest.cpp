@@ -1,5 +1,6 @@
 #include "app/ClockText.h"
 #include "app/DataFolderChange.h"
+#include "app/OnlineDevicesWatch.h"
 #include "app/ui/NavigationTree.h"
 #include "app/ui/TFrSec.h"
 #include "reports/ReportCompany.h"
