@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 DefinitionsPage::DefinitionsPage(Context context, QWidget *parent)
@@ -25,13 +26,21 @@ void DefinitionsPage::ensureOpen()
     open();
 }
 
-QLabel *DefinitionsPage::addRow(QGridLayout *grid, int row, int column, const QString &caption, QWidget *control)
+QLabel *DefinitionsPage::addRow(QGridLayout *grid, int row, int column, const QString &caption, QWidget *control,
+                                int columnSpan)
 {
     auto *label = new QLabel(caption, grid->parentWidget());
     label->setBuddy(control);
     grid->addWidget(label, row, column);
-    grid->addWidget(control, row, column + 1);
+    grid->addWidget(control, row, column + 1, 1, columnSpan);
     return label;
+}
+
+void DefinitionsPage::fitToLength(QLineEdit *edit)
+{
+    const QMargins margins = edit->textMargins() + edit->contentsMargins();
+    edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * edit->maxLength() + margins.left() + margins.right()
+                          + 12);
 }
 
 void DefinitionsPage::find(CodeTableSearch::Kind kind, FormRecordSource *source)

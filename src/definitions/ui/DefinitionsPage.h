@@ -17,6 +17,7 @@ class Prompter;
 class QGridLayout;
 class QLabel;
 class QLayout;
+class QLineEdit;
 class RecordSource;
 
 // One page of the definitions window. Its tables open when it is first
@@ -59,7 +60,11 @@ protected:
     void connectDuplicate(QPushButton *button, DefinitionRecordSource *const *source);
     // "No :", "Ad :" and the duplicate button in one row.
     QLayout *headRow(QWidget *no, QWidget *name, QPushButton *duplicate);
-    static QLabel *addRow(QGridLayout *grid, int row, int column, const QString &caption, QWidget *control);
+    // The control may span several grid columns (a long text under short fields).
+    static QLabel *addRow(QGridLayout *grid, int row, int column, const QString &caption, QWidget *control,
+                          int columnSpan = 1);
+    // At least as wide as the edit's longest text of average letters.
+    static void fitToLength(QLineEdit *edit);
 
 private:
     Context m_context;

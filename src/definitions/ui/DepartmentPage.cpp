@@ -23,6 +23,7 @@ DepartmentPage::DepartmentPage(Context context, CodeTableSearch::Kind kind, QWid
     m_no->setObjectName(QStringLiteral("EdtNo"));
     m_name->setObjectName(QStringLiteral("EdtAd"));
     m_name->setMaxLength(30);
+    fitToLength(m_name);
     m_grid->verticalHeader()->hide();
     auto *form = new QGridLayout;
     addRow(form, 0, 0, QStringLiteral("No :"), m_no);

@@ -94,6 +94,8 @@ PassPage::PassPage(Database &db, const PeriodTableNames &names, Prompter &prompt
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(head);
     layout->addLayout(middle, 1);
+    // A day's changes are a few lines; the passes and leaves get the room.
+    m_history->setMaximumHeight(fontMetrics().height() * 9);
     layout->addWidget(m_history);
     layout->addWidget(m_strip);
 

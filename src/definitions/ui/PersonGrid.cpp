@@ -47,6 +47,10 @@ void fill(QTreeWidget *grid, const QList<QSqlRecord> &rows, const QString &first
     QStringList headers;
     for (const PersonColumns::Column &c : columns)
         headers.append(c.label);
+    QStringList shownHeaders;
+    for (int c = 0; c < grid->columnCount(); ++c)
+        shownHeaders.append(grid->headerItem()->text(c));
+    const bool sameColumns = shownHeaders == headers;
     grid->clear();
     grid->setHeaderLabels(headers);
     QList<QTreeWidgetItem *> items;
@@ -58,6 +62,14 @@ void fill(QTreeWidget *grid, const QList<QSqlRecord> &rows, const QString &first
         items.append(new QTreeWidgetItem(texts));
     }
     grid->addTopLevelItems(items);
+    // Columns fit their longest entry (a department's name); searched again
+    // with the same columns they only grow, so typing does not make them jump.
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        const int before = sameColumns ? grid->columnWidth(c) : 0;
+        grid->resizeColumnToContents(c);
+        if (grid->columnWidth(c) < before)
+            grid->setColumnWidth(c, before);
+    }
     if (!items.isEmpty())
         grid->setCurrentItem(items.first(), 0, QItemSelectionModel::NoUpdate);
 }

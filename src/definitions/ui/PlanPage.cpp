@@ -93,7 +93,8 @@ PlanPage::PlanPage(Context context, QWidget *parent)
     addRow(form, 0, 0, QStringLiteral("No :"), no);
     addRow(form, 0, 2, QStringLiteral("Ad :"), name);
     addRow(form, 0, 4, QStringLiteral("Yıl :"), m_year);
-    addRow(form, 1, 0, QStringLiteral("Açıklama :"), text);
+    // The description is the longest text of the page: it takes the whole row.
+    addRow(form, 1, 0, QStringLiteral("Açıklama :"), text, 5);
     form->setColumnStretch(3, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);

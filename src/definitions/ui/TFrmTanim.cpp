@@ -44,7 +44,8 @@ TFrmTanim::TFrmTanim(Database &db, ProgramSettings &settings, Prompter &prompter
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(m_tabs);
     connect(m_tabs, &QTabWidget::currentChanged, this, &TFrmTanim::pageSwitch);
-    resize(760, 520);
+    // Wide enough for the year plan's days at their readable size.
+    resize(sizeHint().expandedTo(QSize(760, 520)));
 }
 
 void TFrmTanim::setBinder(Binder binder)

@@ -71,6 +71,8 @@ CafeteriaPersonsPage::CafeteriaPersonsPage(CafeteriaStore &store, Prompter &prom
     m_entitlements = table(this, "YetkiGrid", {QStringLiteral("Yemek"), QStringLiteral("Limit")});
     m_entitlements->setSelectionMode(QAbstractItemView::SingleSelection);
     m_meal = new QComboBox(this);
+    // Room for a meal's name, even while the list is still empty.
+    m_meal->setMinimumContentsLength(14);
     m_meal->setObjectName(QStringLiteral("YetkiYemek"));
     m_limit = new QSpinBox(this);
     m_limit->setObjectName(QStringLiteral("YetkiLimit"));

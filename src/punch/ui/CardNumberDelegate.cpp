@@ -1,6 +1,7 @@
 #include "punch/ui/CardNumberDelegate.h"
 
 #include <QLineEdit>
+#include <QTableView>
 #include <QRegularExpressionValidator>
 
 #include <cmath>
@@ -14,6 +15,12 @@ QString CardNumberDelegate::text(const QVariant &value)
     if (!ok)
         return value.toString();
     return QString::number(std::llround(number));
+}
+
+void CardNumberDelegate::fitColumn(QTableView *grid, int column)
+{
+    const int wanted = grid->fontMetrics().horizontalAdvance(QString::number(MaxCard)) + 16;
+    grid->setColumnWidth(column, std::max(grid->columnWidth(column), wanted));
 }
 
 QString CardNumberDelegate::displayText(const QVariant &value, const QLocale &) const

@@ -177,6 +177,7 @@ void TFrmTermPersonel::buildGrids()
         m_grid->setItemDelegateForColumn(m_model->fieldIndex(fingerField(n)), flags);
     m_grid->verticalHeader()->setDefaultSectionSize(22);
     m_grid->resizeColumnsToContents();
+    CardNumberDelegate::fitColumn(m_grid, m_model->fieldIndex(QStringLiteral("ID")));
     m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_grid, &QTableView::customContextMenuRequested, this,
             [this](const QPoint &pos) { showMenuFor(m_grid, pos); });
@@ -203,6 +204,8 @@ void TFrmTermPersonel::buildGrids()
     for (const QString &field : {QStringLiteral("CihazKartNo"), QStringLiteral("IDD")})
         m_leaveGrid->setItemDelegateForColumn(m_leaveModel->fieldIndex(field), new CardNumberDelegate(m_leaveGrid));
     m_leaveGrid->resizeColumnsToContents();
+    for (const QString &field : {QStringLiteral("CihazKartNo"), QStringLiteral("IDD")})
+        CardNumberDelegate::fitColumn(m_leaveGrid, m_leaveModel->fieldIndex(field));
     m_leaveGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_leaveGrid, &QTableView::customContextMenuRequested, this,
             [this](const QPoint &pos) { showMenuFor(m_leaveGrid, pos); });

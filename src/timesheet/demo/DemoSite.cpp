@@ -240,7 +240,7 @@ void DemoSite::writePerson(int index, Summary &summary)
                m_random.perMille(500) ? QStringLiteral("Kadın") : QStringLiteral("Erkek"), SqlValue::date(p.hired),
                SqlValue::date(p.left), SqlValue::text(first + QLatin1Char(' ') + last, 20), qlonglong(wage),
                QStringLiteral("SC%1").arg(p.kayitNo, 5, 10, QLatin1Char('0')), m_random.perMille(300) ? 1 : 0,
-               QString::fromUtf8(kTitles[department - 1]), QStringLiteral("%1").arg(70000 + p.kayitNo)});
+               QString::fromUtf8(kTitles[department - 1]), QString::number(7000000 + p.kayitNo)});
     writeLeaves(p, summary);
     writePayments(p, summary);
     writePunches(p, summary);
