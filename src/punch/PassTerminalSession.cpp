@@ -92,11 +92,17 @@ void PassTerminalSession::open(const DeviceRow &device)
                              + QStringLiteral(" '"));
         m_visio = std::make_unique<TSBXPC>();
         m_visio->setMachineType(QStringLiteral("Realand"));
-        if (m_visio->connectTcpip(int(device.no), device.ip, device.port, 0)) {
+        m_visio->setStopCheck([this] { return m_connectCancelled.load(); });
+        const bool ok = m_visio->connectTcpip(int(device.no), device.ip, device.port, 0);
+        m_visio->setStopCheck({});
+        if (ok) {
             m_visio->enableDevice(false);
             m_connected.store(true);
             Q_EMIT statusChanged(QStringLiteral("Bağlantı sağlandı [ ") + device.isim + QStringLiteral(" ]"));
             Q_EMIT connectedChanged(true);
+        } else if (m_visio->lastError() == TSBXPC::Cancelled) {
+            Q_EMIT statusChanged(QStringLiteral("Bağlantı iptal edildi [ ") + device.isim + QStringLiteral(" ]"));
+            m_visio.reset();
         } else {
             Q_EMIT statusChanged(QStringLiteral("       Hata (%1)").arg(m_visio->lastError()));
             m_visio.reset();

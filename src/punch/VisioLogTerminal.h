@@ -9,6 +9,7 @@ class VisioLogTerminal : public LogTerminal
 {
 public:
     bool connectDevice(const DeviceRow &device) override;
+    void setStopCheck(std::function<bool()> stop) override { m_visio.setStopCheck(std::move(stop)); }
     void disconnectDevice() override { m_visio.disconnectDevice(); }
     int lastError() const override { return m_visio.lastError(); }
     bool enableDevice(bool enabled) override { return m_visio.enableDevice(enabled); }

@@ -8,6 +8,7 @@ class VisioOperationTerminal : public OperationTerminal
 {
 public:
     bool connectDevice(const DeviceRow &device) override;
+    void setStopCheck(std::function<bool()> stop) override { m_visio.setStopCheck(std::move(stop)); }
     void disconnectDevice() override { m_visio.disconnectDevice(); }
     int lastError() const override { return m_error ? m_error : m_visio.lastError(); }
     bool enableDevice(bool enabled) override { return ok(m_visio.enableDevice(enabled)); }

@@ -123,6 +123,24 @@ TEST_F(VisioClientTest, RefusedUnreachableAndSilentTerminals)
     EXPECT_FALSE(m_visio.isConnected());
 }
 
+TEST_F(VisioClientTest, AConnectToASilentTerminalEndsWhenTheStopCheckSaysSo)
+{
+    ASSERT_EQ(m_sim->command(QStringLiteral("silent %1 on").arg(m_sim->port())), QStringLiteral("ok"));
+    m_visio.setTimeouts(5000, 10000);
+    QElapsedTimer timer;
+    timer.start();
+    m_visio.setStopCheck([&timer] { return timer.elapsed() >= 300; });
+    EXPECT_FALSE(connect());
+    EXPECT_EQ(m_visio.lastError(), TSBXPC::Cancelled);
+    // The greeting's answer is waited for ten seconds without the check.
+    EXPECT_LT(timer.elapsed(), 2000);
+    EXPECT_FALSE(m_visio.isConnected());
+
+    m_visio.setStopCheck({});
+    ASSERT_EQ(m_sim->command(QStringLiteral("silent %1 off").arg(m_sim->port())), QStringLiteral("ok"));
+    EXPECT_TRUE(connect()) << m_visio.lastError();
+}
+
 TEST(VisioLine, FormatsAndParsesItsLines)
 {
     TerminalLogRecord r;

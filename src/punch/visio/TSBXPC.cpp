@@ -1,6 +1,7 @@
 #include "punch/visio/TSBXPC.h"
 
 #include "common/Clock.h"
+#include "punch/SocketWait.h"
 #include "punch/visio/VisioLine.h"
 
 #include <QDeadlineTimer>
@@ -64,14 +65,14 @@ bool TSBXPC::connectTcpip(int machineNumber, const QString &ip, int port, int pa
         return fail(InvalidParameter);
     m_socket = std::make_unique<QTcpSocket>();
     m_socket->connectToHost(ip.trimmed(), quint16(port));
-    if (!m_socket->waitForConnected(m_connectMs)) {
-        drop(Unreachable);
+    if (!SocketWait::connected(*m_socket, m_connectMs, m_stop)) {
+        drop(m_stop && m_stop() ? Cancelled : Unreachable);
         return false;
     }
     m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     const auto reply = exchange(QStringLiteral("HELLO %1 %2 %3").arg(type).arg(machineNumber).arg(password));
     if (!reply) {
-        const int error = m_lastError;
+        const int error = m_stop && m_stop() ? Cancelled : m_lastError;
         drop(error);
         return false;
     }
@@ -108,7 +109,8 @@ std::optional<QString> TSBXPC::readLine()
             drop(NotConnected);
             return std::nullopt;
         }
-        if (m_socket->bytesAvailable() == 0 && !m_socket->waitForReadyRead(int(std::max<qint64>(1, deadline.remainingTime())))) {
+        if (m_socket->bytesAvailable() == 0
+            && !SocketWait::readable(*m_socket, int(std::max<qint64>(1, deadline.remainingTime())), m_stop)) {
             if (deadline.hasExpired() || isConnected()) {
                 drop(Timeout);
                 return std::nullopt;

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -29,6 +30,7 @@ public:
         InvalidParameter = -4,
         Unreachable = -6,
         Timeout = -7,
+        Cancelled = -9, // the stop check ended the connect
     };
     // Backup numbers of the enrolment data: 0–9 fingers, then these.
     static constexpr int PasswordBackup = 10;
@@ -42,6 +44,9 @@ public:
     // The terminal model the connection announces ("Realand").
     void setMachineType(const QString &type) { m_machineType = type; }
     void setTimeouts(int connectMs, int replyMs);
+    // Asked while connectTcpip() waits for the socket and the greeting: true
+    // gives the attempt up at once (Cancelled). Empty: never.
+    void setStopCheck(std::function<bool()> stop) { m_stop = std::move(stop); }
     void setClock(const Clock *clock) { m_clock = clock; }
 
     bool connectTcpip(int machineNumber, const QString &ip, int port, int password);
@@ -82,6 +87,7 @@ private:
     int m_connectMs = 5000;
     int m_replyMs = 10000;
     int m_lastError = Ok;
+    std::function<bool()> m_stop;
     QList<TerminalLogRecord> m_logs;
     qsizetype m_logCursor = 0;
 };

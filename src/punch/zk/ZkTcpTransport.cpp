@@ -2,15 +2,9 @@
 
 #include "punch/zk/ZkProtocol.h"
 
-#include <QDeadlineTimer>
+#include "punch/SocketWait.h"
+
 #include <QTcpSocket>
-
-#include <poll.h>
-
-namespace {
-// How often a stop check is asked while a connect is waited for.
-constexpr qint64 StopPollMs = 50;
-} // namespace
 
 ZkTcpTransport::ZkTcpTransport(QObject *parent)
     : ZkTransport(parent)
@@ -45,22 +39,7 @@ bool ZkTcpTransport::open(const QString &host, quint16 port, int timeoutMs)
 
 bool ZkTcpTransport::waitConnected(int timeoutMs)
 {
-    // waitForConnected() gives the attempt up when it returns, so it cannot
-    // wait in pieces; the socket's descriptor is watched instead until it can
-    // be written (connected or refused), and the socket then finds out which.
-    const qintptr fd = m_socket->socketDescriptor();
-    if (!hasStopCheck() || fd < 0 || m_socket->state() != QAbstractSocket::ConnectingState)
-        return m_socket->waitForConnected(timeoutMs);
-    const QDeadlineTimer deadline(timeoutMs);
-    for (;;) {
-        if (stopRequested())
-            return false;
-        pollfd watched{int(fd), POLLOUT, 0};
-        if (::poll(&watched, 1, int(std::min(deadline.remainingTime(), StopPollMs))) != 0)
-            return m_socket->waitForConnected(int(std::max<qint64>(1, deadline.remainingTime())));
-        if (deadline.hasExpired())
-            return false;
-    }
+    return SocketWait::connected(*m_socket, timeoutMs, stopCheck());
 }
 
 void ZkTcpTransport::close()

@@ -32,6 +32,7 @@ public:
 
     // Asked while opening: true gives up the attempt at once. Empty: never.
     void setStopCheck(std::function<bool()> stop) { m_stop = std::move(stop); }
+    const std::function<bool()> &stopCheck() const { return m_stop; }
     bool hasStopCheck() const { return bool(m_stop); }
     bool stopRequested() const { return m_stop && m_stop(); }
 

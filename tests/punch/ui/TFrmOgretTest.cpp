@@ -193,21 +193,26 @@ private Q_SLOTS:
     void escapeGivesUpTheConnectWait_data()
     {
         QTest::addColumn<int>("operation");
-        QTest::newRow("Kart öğret") << 0;
-        QTest::newRow("Kayıtları Aktar") << 6;
+        QTest::addColumn<QString>("family");
+        QTest::newRow("Kart öğret") << 0 << QStringLiteral("zk");
+        QTest::newRow("Kayıtları Aktar") << 6 << QStringLiteral("zk");
+        QTest::newRow("Visio Kart öğret") << 0 << QStringLiteral("visio");
+        QTest::newRow("Visio Kayıtları Aktar") << 6 << QStringLiteral("visio");
     }
 
     void escapeGivesUpTheConnectWait()
     {
         QFETCH(int, operation);
-        TermsimProcess sim({QStringLiteral("--zk"), QStringLiteral("0")});
+        QFETCH(QString, family);
+        TermsimProcess sim({QStringLiteral("--") + family, QStringLiteral("0")});
         QVERIFY(sim.isReady());
         QCOMPARE(sim.command(QStringLiteral("silent %1 on").arg(sim.port())), QStringLiteral("ok"));
         TempHome home;
         home.db().exec(QStringLiteral("INSERT INTO \"kok\".\"cihaz\" (\"NO\", \"ISIM\", \"HABERLESME\", \"IP\", "
                                       "\"PORT\", \"SECILI\", \"TUR\", \"MODEL\", \"YONETIM\") "
-                                      "VALUES (1, 'Kapı 1', 'Ethernet', ?, ?, 'EVET', 'VESK', 'Standart', 'MANUEL')"),
-                       {sim.host(), sim.port()});
+                                      "VALUES (1, 'Kapı 1', 'Ethernet', ?, ?, 'EVET', 'VESK', ?, 'MANUEL')"),
+                       {sim.host(), sim.port(),
+                        family == QLatin1String("zk") ? QStringLiteral("Standart") : QStringLiteral("Visio")});
         addPerson(home, 25, QStringLiteral("Ali"));
         ScriptedPrompter prompter;
         prompter.queueAnswer(Prompter::Yes);
