@@ -15,6 +15,7 @@
 #include "app/ui/TFrSplash.h"
 #include "common/ui/ToolIcons.h"
 #include "backup/RestoreJob.h"
+#include "backup/ui/RestoreDialog.h"
 #include "common/Progress.h"
 #include "backup/ui/BackupController.h"
 #include "common/Clock.h"
@@ -638,15 +639,7 @@ void TFrmAna::restoreBackup()
         return;
     delete openWindowOf({CommandId::Monitor});
     m_db.reset();
-    try {
-        Progress progress;
-        const RestoreOutcome outcome = RestoreJob(m_settings, zip, m_clock.now()).run(m_prompter, progress);
-        if (outcome.restored)
-            m_prompter.information(RestoreJob::caption(),
-                                   QStringLiteral("Geri yükleme tamamlandı. Önceki verilerin yedeği: %1").arg(outcome.safetyZip));
-    } catch (const VeskError &e) {
-        m_prompter.error(RestoreJob::caption(), QStringLiteral("Geri yükleme yapılmadı: %1").arg(e.message()));
-    }
+    RestoreDialog(m_settings, zip, m_clock.now(), m_prompter, this).exec();
     prepareTables();
     fillPeriodList();
     openMonitorIfOnline();

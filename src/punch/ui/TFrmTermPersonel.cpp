@@ -3,6 +3,7 @@
 #include "common/Prompter.h"
 #include "common/TurkishLocale.h"
 #include "common/ui/GridColumns.h"
+#include "common/ui/JobWindowGuard.h"
 #include "common/ui/SlotGuard.h"
 #include "common/ui/SqlModelRows.h"
 #include "punch/PassTerminalSession.h"
@@ -133,6 +134,8 @@ TFrmTermPersonel::TFrmTermPersonel(Database &db, const PeriodTableNames &names, 
     connect(m_session, &PassTerminalSession::usersRead, this, &TFrmTermPersonel::usersRead);
     connect(m_session, &PassTerminalSession::faceUsersRead, this, &TFrmTermPersonel::faceUsersRead);
     connect(m_devices, &QComboBox::activated, this, &TFrmTermPersonel::chooseDevice);
+    // Closing would wait for the terminal's answer with the window frozen.
+    new JobWindowGuard(this, m_prompter, [this] { return m_waiting; });
     updateAvailability();
 }
 
