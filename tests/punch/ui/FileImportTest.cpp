@@ -1,4 +1,5 @@
 #include "common/Prompter.h"
+#include "common/ui/JobWindowGuard.h"
 #include "punch/ui/FileImportDialog.h"
 #include "punch/ui/TFrmIzinAktar.h"
 #include "settings/ProgramSettings.h"
@@ -74,6 +75,36 @@ private Q_SLOTS:
         QCOMPARE(prompter.records().last().text, QStringLiteral("2 Kayıt Aktarıldı."));
         QCOMPARE(dialog->counter()->text(), QStringLiteral("2/ 2"));
         QCOMPARE(home.db().scalar(QStringLiteral("SELECT count(*) FROM \"Kayitlar\"")).toInt(), 2);
+    }
+
+    void theWindowStaysWhileTheImportRunsAndGoingAwayWaitsForIt()
+    {
+        for (const bool destroyWhileRunning : {false, true}) {
+            TempHome home;
+            home.db().exec(QStringLiteral("INSERT INTO \"Personel\" (\"NO\", \"ISIM\") VALUES (25, 'Ali')"));
+            ScriptedPrompter prompter;
+            prompter.queueFileName(writeFile(home));
+            prompter.queueAnswer(Prompter::Yes);
+            std::unique_ptr<FileImportDialog> dialog(FileImportDialog::prepare(home.settings(), prompter, home.clock()));
+            QVERIFY(dialog);
+            dialog->show();
+            QSignalSpy finished(dialog.get(), &FileImportDialog::importFinished);
+            dialog->start();
+            QVERIFY(dialog->isRunning());
+            if (destroyWhileRunning) {
+                // The worker ends before the window goes: the import is whole.
+                dialog.reset();
+                QCOMPARE(home.db().scalar(QStringLiteral("SELECT count(*) FROM \"Kayitlar\"")).toInt(), 2);
+                continue;
+            }
+            QVERIFY(!dialog->close());
+            QTest::keyClick(dialog.get(), Qt::Key_Escape);
+            QVERIFY(dialog->isVisible());
+            QCOMPARE(prompter.records().last().text, JobWindowGuard::busyText());
+            QVERIFY(finished.wait(10000));
+            QCOMPARE(finished.at(0).at(0).toBool(), true);
+            QVERIFY(!dialog->isVisible());
+        }
     }
 
     void leaveCardTransferWithNothingToDoSaysSo()
