@@ -30,15 +30,13 @@ public:
     bool isRunning() const { return m_running; }
     Progress &progress() { return m_progress; }
     void cancel() { m_progress.requestCancel(); }
-    bool isCancelled() const { return m_progress.isCancelled(); }
     // The last run threw after a cancel request: it stopped, it did not fail.
     bool wasStopped() const { return m_stopped; }
     // Blocks until the work has returned (for an owner about to go).
     void wait();
 
 Q_SIGNALS:
-    // The work has returned; `error` is empty unless it threw (and was not
-    // stopped).
+    // The work has returned; `error` is empty unless it threw unasked.
     void ended(const QString &error);
 
 private:

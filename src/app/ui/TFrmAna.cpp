@@ -15,7 +15,7 @@
 #include "app/ui/TFrSplash.h"
 #include "common/ui/ToolIcons.h"
 #include "backup/RestoreJob.h"
-#include "backup/ui/RestoreDialog.h"
+#include "common/ui/JobProgressDialog.h"
 #include "common/Progress.h"
 #include "backup/ui/BackupController.h"
 #include "common/Clock.h"
@@ -639,7 +639,16 @@ void TFrmAna::restoreBackup()
         return;
     delete openWindowOf({CommandId::Monitor});
     m_db.reset();
-    RestoreDialog(m_settings, zip, m_clock.now(), m_prompter, this).exec();
+    RestoreOutcome outcome;
+    const QString error = JobProgressDialog(RestoreJob::caption(), m_prompter, this)
+                              .run(QStringLiteral("Yedek denetleniyor..."), [&](Prompter &asking, Progress &progress) {
+                                  outcome = RestoreJob(m_settings, zip, m_clock.now()).run(asking, progress);
+                              });
+    if (!error.isEmpty())
+        m_prompter.error(RestoreJob::caption(), QStringLiteral("Geri yükleme yapılmadı: %1").arg(error));
+    else if (outcome.restored)
+        m_prompter.information(RestoreJob::caption(),
+                               QStringLiteral("Geri yükleme tamamlandı. Önceki verilerin yedeği: %1").arg(outcome.safetyZip));
     prepareTables();
     fillPeriodList();
     openMonitorIfOnline();

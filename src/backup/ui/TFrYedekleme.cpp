@@ -33,7 +33,7 @@ TFrYedekleme::TFrYedekleme(const ProgramSettings &settings, const Clock &clock, 
     m_startTimer.setSingleShot(true);
     m_startTimer.setInterval(1000);
     connect(&m_startTimer, &QTimer::timeout, this, &TFrYedekleme::start);
-    m_guard = new JobWindowGuard(this, m_prompter, m_job);
+    m_guard = new JobWindowGuard(this, m_prompter, &m_job);
     m_guard->showProgress(m_bar, m_upper);
     connect(&m_job, &BackgroundJob::ended, this, &TFrYedekleme::finished);
 }

@@ -7,24 +7,15 @@
 #include <QProgressBar>
 #include <QWidget>
 
-JobWindowGuard::JobWindowGuard(QWidget *window, Prompter &prompter, std::function<bool()> busy, BackgroundJob *job)
+JobWindowGuard::JobWindowGuard(QWidget *window, Prompter &prompter, BackgroundJob *job, std::function<bool()> busy)
     : QObject(window)
     , m_window(window)
     , m_prompter(prompter)
     , m_job(job)
-    , m_busy(std::move(busy))
+    , m_busy(busy ? std::move(busy) : [job] { return job->isRunning(); })
+    , m_stop([job] { job->cancel(); })
 {
     window->installEventFilter(this);
-}
-
-JobWindowGuard::JobWindowGuard(QWidget *window, Prompter &prompter, BackgroundJob &job)
-    : JobWindowGuard(window, prompter, [&job] { return job.isRunning(); }, &job)
-{
-}
-
-QString JobWindowGuard::busyText()
-{
-    return QStringLiteral("İşlem sürüyor; pencere işlem bitince kapatılabilir.");
 }
 
 void JobWindowGuard::setStopQuestion(const QString &caption, const QString &question, Prompter::Button defaultButton,
@@ -34,13 +25,13 @@ void JobWindowGuard::setStopQuestion(const QString &caption, const QString &ques
     m_question = question;
     m_default = defaultButton;
     m_icon = icon;
-    m_stop = std::move(stop);
+    if (stop)
+        m_stop = std::move(stop);
 }
 
 void JobWindowGuard::showProgress(QProgressBar *bar, QLabel *text)
 {
-    if (bar)
-        connect(&m_job->progress(), &Progress::percentChanged, bar, &QProgressBar::setValue);
+    connect(&m_job->progress(), &Progress::percentChanged, bar, &QProgressBar::setValue);
     if (text)
         connect(&m_job->progress(), &Progress::textChanged, text, &QLabel::setText);
 }
@@ -49,28 +40,20 @@ bool JobWindowGuard::mayClose()
 {
     if (!m_busy())
         return true;
-    if (m_question.isEmpty()) {
+    if (m_question.isEmpty())
         m_prompter.warning(m_window->windowTitle(), busyText());
-        return false;
-    }
-    const Prompter::Button answer =
-        m_prompter.question(m_caption, m_question, Prompter::Yes | Prompter::No, m_default, m_icon);
     // The work may have ended while the question was open.
-    if (answer == Prompter::Yes && m_busy()) {
-        if (m_stop)
-            m_stop();
-        else if (m_job)
-            m_job->cancel();
-    }
+    else if (m_prompter.question(m_caption, m_question, Prompter::Yes | Prompter::No, m_default, m_icon) == Prompter::Yes
+             && m_busy())
+        m_stop();
     return false;
 }
 
 bool JobWindowGuard::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_window && event->type() == QEvent::Close && m_busy()) {
-        event->ignore();
-        mayClose();
-        return true;
-    }
-    return QObject::eventFilter(watched, event);
+    if (watched != m_window || event->type() != QEvent::Close || !m_busy())
+        return QObject::eventFilter(watched, event);
+    event->ignore();
+    mayClose();
+    return true;
 }

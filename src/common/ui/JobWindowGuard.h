@@ -3,7 +3,6 @@
 #include "common/Prompter.h"
 
 #include <QObject>
-#include <QString>
 
 #include <functional>
 
@@ -12,29 +11,24 @@ class QLabel;
 class QProgressBar;
 class QWidget;
 
-// Keeps a window open while its long work runs. A close (the title bar's
-// button, the main window closing its children) and Escape, through
-// mayClose(), are refused while the work runs: with the window's stop
-// question when the work can be stopped, with a message otherwise. It also
-// shows the job's progress.
+// Keeps a window open while its long work runs. A close (the title bar, the
+// main window closing its children) and Escape, through mayClose(), are
+// refused meanwhile: with the stop question when the work can be stopped,
+// with a message otherwise. It also shows the job's progress.
 class JobWindowGuard : public QObject
 {
 public:
-    // busy: whether the window's work runs (the job's own run when not given).
-    JobWindowGuard(QWidget *window, Prompter &prompter, std::function<bool()> busy, BackgroundJob *job = nullptr);
-    JobWindowGuard(QWidget *window, Prompter &prompter, BackgroundJob &job);
+    // busy: whether the work runs; the job's own run when not given.
+    JobWindowGuard(QWidget *window, Prompter &prompter, BackgroundJob *job, std::function<bool()> busy = {});
 
-    // Escape and closing ask this while the work runs; Yes calls `stop`
-    // (the job's cancel when none is given).
+    // Yes to the question calls `stop` (the job's cancel when none is given).
     void setStopQuestion(const QString &caption, const QString &question, Prompter::Button defaultButton,
                          Prompter::Icon icon = Prompter::Icon::Warning, std::function<void()> stop = {});
     void showProgress(QProgressBar *bar, QLabel *text = nullptr);
-
-    // For reject(): true when nothing runs; otherwise asks or tells and
-    // returns false.
+    // For reject(): true when nothing runs; otherwise asks or tells.
     bool mayClose();
 
-    static QString busyText();
+    static QString busyText() { return QStringLiteral("İşlem sürüyor; pencere işlem bitince kapatılabilir."); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -42,7 +36,7 @@ protected:
 private:
     QWidget *m_window;
     Prompter &m_prompter;
-    BackgroundJob *m_job = nullptr;
+    BackgroundJob *m_job;
     std::function<bool()> m_busy;
     std::function<void()> m_stop;
     QString m_caption;

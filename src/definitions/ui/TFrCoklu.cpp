@@ -141,7 +141,7 @@ TFrCoklu::TFrCoklu(Database &db, ProgramSettings &settings, Prompter &prompter, 
     connect(m_close, &QPushButton::clicked, this, &TFrCoklu::reject);
     connect(&m_job, &BackgroundJob::ended, this, &TFrCoklu::runEnded);
     // Persons already done keep their change: each is its own transaction.
-    m_guard = new JobWindowGuard(this, m_prompter, m_job);
+    m_guard = new JobWindowGuard(this, m_prompter, &m_job);
     m_guard->showProgress(m_progressBar);
     m_guard->setStopQuestion(caption(), stopQuestion(), Prompter::No);
     showStep();

@@ -47,7 +47,7 @@ TFrDevirWizard::TFrDevirWizard(Database &db, ProgramSettings &settings, Prompter
     buildUi();
     fillMonths(db);
     connect(&m_job, &BackgroundJob::ended, this, &TFrDevirWizard::stepEnded);
-    (new JobWindowGuard(this, m_prompter, [this] { return m_running; }, &m_job))->showProgress(m_progressBar);
+    (new JobWindowGuard(this, m_prompter, &m_job, [this] { return m_running; }))->showProgress(m_progressBar);
 }
 
 TFrDevirWizard::~TFrDevirWizard() = default;

@@ -102,7 +102,7 @@ DeviceStepsWindow::DeviceStepsWindow(Database &db, ProgramSettings &settings, Pr
 
     connect(&m_log, &MessageLog::lineAdded, m_status, &StatusListView::addLine);
     connect(&m_log, &MessageLog::lastLineReplaced, m_status, &StatusListView::replaceLastLine);
-    (new JobWindowGuard(this, m_prompter, m_job))->showProgress(m_progressBar);
+    (new JobWindowGuard(this, m_prompter, &m_job))->showProgress(m_progressBar);
     connect(&m_job, &BackgroundJob::ended, this, &DeviceStepsWindow::runEnded);
     connect(m_devices, &QListWidget::itemChanged, this, &DeviceStepsWindow::deviceTicked);
     connect(m_operations, &QListWidget::currentRowChanged, this, &DeviceStepsWindow::operationChosen);

@@ -58,7 +58,7 @@ FileImportDialog::FileImportDialog(PunchFile file, ProgramSettings &settings, Pr
     layout->addWidget(m_bar);
     layout->addWidget(m_counter);
     setMinimumWidth(360);
-    m_guard = new JobWindowGuard(this, m_prompter, m_job);
+    m_guard = new JobWindowGuard(this, m_prompter, &m_job);
     m_guard->showProgress(m_bar, m_counter);
     connect(&m_job, &BackgroundJob::ended, this, &FileImportDialog::finished);
 }

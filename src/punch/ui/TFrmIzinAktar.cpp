@@ -47,7 +47,7 @@ TFrmIzinAktar::TFrmIzinAktar(ProgramSettings &settings, Prompter &prompter, QWid
 
     connect(m_start, &QPushButton::clicked, this, &TFrmIzinAktar::start);
     connect(&m_job, &BackgroundJob::ended, this, &TFrmIzinAktar::finished);
-    m_guard = new JobWindowGuard(this, m_prompter, m_job);
+    m_guard = new JobWindowGuard(this, m_prompter, &m_job);
     m_guard->showProgress(m_bar, m_counter);
     m_guard->setStopQuestion(QStringLiteral("İzin Aktar"), QStringLiteral("İşlemi durdurulsun mu?"), Prompter::No,
                              Prompter::Icon::Question);

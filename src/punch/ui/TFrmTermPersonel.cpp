@@ -135,7 +135,7 @@ TFrmTermPersonel::TFrmTermPersonel(Database &db, const PeriodTableNames &names, 
     connect(m_session, &PassTerminalSession::faceUsersRead, this, &TFrmTermPersonel::faceUsersRead);
     connect(m_devices, &QComboBox::activated, this, &TFrmTermPersonel::chooseDevice);
     // Closing would wait for the terminal's answer with the window frozen.
-    new JobWindowGuard(this, m_prompter, [this] { return m_waiting; });
+    new JobWindowGuard(this, m_prompter, nullptr, [this] { return m_waiting; });
     updateAvailability();
 }
 

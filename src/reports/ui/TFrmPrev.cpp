@@ -51,7 +51,7 @@ TFrmPrev::TFrmPrev(std::shared_ptr<ReportDocument> document, const QString &capt
     m_bar->setRange(0, 100);
     m_jobText->setVisible(false);
     m_bar->setVisible(false);
-    m_guard = new JobWindowGuard(this, m_prompter, m_job);
+    m_guard = new JobWindowGuard(this, m_prompter, &m_job);
     m_guard->showProgress(m_bar);
     m_guard->setStopQuestion(caption, stopQuestion(), Prompter::No);
     connect(&m_job, &BackgroundJob::ended, this, &TFrmPrev::jobFinished);

@@ -108,7 +108,7 @@ TFrPuantaj::TFrPuantaj(Database &db, ProgramSettings &settings, Prompter &prompt
     connect(m_start, &QPushButton::clicked, this, &TFrPuantaj::start);
     connect(m_save, &QPushButton::clicked, this, &TFrPuantaj::openPeriodSave);
     connect(&m_job, &BackgroundJob::ended, this, &TFrPuantaj::runEnded);
-    m_guard = new JobWindowGuard(this, m_prompter, m_job);
+    m_guard = new JobWindowGuard(this, m_prompter, &m_job);
     m_guard->showProgress(m_progressBar, m_person);
     m_guard->setStopQuestion(Caption, stopQuestion(), Prompter::Yes, Prompter::Icon::Warning, [this] {
         m_job.cancel();
