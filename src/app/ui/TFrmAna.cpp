@@ -58,15 +58,6 @@ const QString kProductText = QStringLiteral(
     "Geliştiren: Velmora yazılım ekibi.\n"
     "Her hakkı saklıdır.");
 
-// Restores the hourglass however the work ends.
-struct WaitCursor
-{
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
-
 void enableAction(QAction *action, bool enabled)
 {
     if (action && action->isEnabled() != enabled)
@@ -355,14 +346,20 @@ void TFrmAna::firstShow()
 
 void TFrmAna::prepareTables()
 {
-    WaitCursor wait;
     m_db.reset();
+    // Creating or upgrading the tables can take a while: a worker does it
+    // behind a progress window; the connection is opened here afterwards.
+    QString error = JobProgressDialog(TurkishLocale::applicationTitle(), m_prompter, this)
+                        .run(QStringLiteral("Tablolar hazırlanıyor..."),
+                             [settings = m_settings](Prompter &asking, Progress &) { PrepareDatabase(settings, asking); });
     try {
-        PrepareDatabase(m_settings, m_prompter);
-        m_db = std::make_unique<Database>(m_settings.dataFile(), m_settings.rootFile());
+        if (error.isEmpty())
+            m_db = std::make_unique<Database>(m_settings.dataFile(), m_settings.rootFile());
     } catch (const VeskError &e) {
-        m_prompter.error(TurkishLocale::applicationTitle(), e.message());
+        error = e.message();
     }
+    if (!error.isEmpty())
+        m_prompter.error(TurkishLocale::applicationTitle(), error);
 }
 
 void TFrmAna::fillPeriodList()

@@ -54,6 +54,8 @@ private Q_SLOTS:
                 return;
             connect(dialog->progressBar(), &QProgressBar::valueChanged, dialog, [&](int v) { highest = qMax(highest, v); });
             refusedToClose = !dialog->close() && dialog->isVisible();
+            if (qEnvironmentVariableIsSet("VESK_SHOT_DIR"))
+                dialog->grab().save(qEnvironmentVariable("VESK_SHOT_DIR") + QStringLiteral("/geri-yukleme-ilerleme.png"));
         });
         main.runCommand({CommandId::GeriYukle});
         QVERIFY(refusedToClose);

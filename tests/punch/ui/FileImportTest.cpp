@@ -26,6 +26,14 @@ QString writeFile(TempHome &home)
     f.write("No\tTMNo\tSEnNo\tSMNo\tGEnNo\tGMNo\tMani\tFpNo\tDateTime\r\n" + line1 + line2);
     return path;
 }
+// Person 25 and the window for that file, chosen and confirmed.
+std::unique_ptr<FileImportDialog> preparedImport(TempHome &home, ScriptedPrompter &prompter)
+{
+    home.db().exec(QStringLiteral("INSERT INTO \"Personel\" (\"NO\", \"ISIM\") VALUES (25, 'Ali')"));
+    prompter.queueFileName(writeFile(home));
+    prompter.queueAnswer(Prompter::Yes);
+    return std::unique_ptr<FileImportDialog>(FileImportDialog::prepare(home.settings(), prompter, home.clock()));
+}
 } // namespace
 
 class FileImportTest : public QObject
@@ -61,11 +69,8 @@ private Q_SLOTS:
     void anImportThatWorksSaysHowManyWent()
     {
         TempHome home;
-        home.db().exec(QStringLiteral("INSERT INTO \"Personel\" (\"NO\", \"ISIM\") VALUES (25, 'Ali')"));
         ScriptedPrompter prompter;
-        prompter.queueFileName(writeFile(home));
-        prompter.queueAnswer(Prompter::Yes);
-        std::unique_ptr<FileImportDialog> dialog(FileImportDialog::prepare(home.settings(), prompter, home.clock()));
+        std::unique_ptr<FileImportDialog> dialog = preparedImport(home, prompter);
         QVERIFY(dialog);
         QSignalSpy finished(dialog.get(), &FileImportDialog::importFinished);
         dialog->start();
@@ -81,11 +86,8 @@ private Q_SLOTS:
     {
         for (const bool destroyWhileRunning : {false, true}) {
             TempHome home;
-            home.db().exec(QStringLiteral("INSERT INTO \"Personel\" (\"NO\", \"ISIM\") VALUES (25, 'Ali')"));
             ScriptedPrompter prompter;
-            prompter.queueFileName(writeFile(home));
-            prompter.queueAnswer(Prompter::Yes);
-            std::unique_ptr<FileImportDialog> dialog(FileImportDialog::prepare(home.settings(), prompter, home.clock()));
+            std::unique_ptr<FileImportDialog> dialog = preparedImport(home, prompter);
             QVERIFY(dialog);
             dialog->show();
             QSignalSpy finished(dialog.get(), &FileImportDialog::importFinished);

@@ -229,6 +229,8 @@ private Q_SLOTS:
         QVERIFY(!preview->canSave());
         QVERIFY(preview->progressBar()->isVisible());
         QTRY_VERIFY(preview->progressBar()->value() > 0);
+        if (qEnvironmentVariableIsSet("VESK_SHOT_DIR"))
+            preview->grab().save(qEnvironmentVariable("VESK_SHOT_DIR") + QStringLiteral("/onizleme-kaydediliyor.png"));
         // The window stays while it writes: closing asks to stop, No goes on.
         prompter.queueAnswer(Prompter::No);
         QVERIFY(!preview->close());
