@@ -96,6 +96,7 @@ TFrmTermPersonel::TFrmTermPersonel(Database &db, const PeriodTableNames &names, 
         updateAvailability();
     });
     connect(m_session, &PassTerminalSession::requestEnded, this, [this] {
+        m_readingAll = false;
         if (m_capture == Capture::None)
             setWaiting(false);
         m_devices->setEnabled(true);
@@ -135,7 +136,7 @@ TFrmTermPersonel::TFrmTermPersonel(Database &db, const PeriodTableNames &names, 
     connect(m_session, &PassTerminalSession::faceUsersRead, this, &TFrmTermPersonel::faceUsersRead);
     connect(m_devices, &QComboBox::activated, this, &TFrmTermPersonel::chooseDevice);
     // Closing would wait for the terminal's answer with the window frozen.
-    new JobWindowGuard(this, m_prompter, nullptr, [this] { return m_waiting; });
+    new JobWindowGuard(this, m_prompter, nullptr, [this] { return m_readingAll; });
     updateAvailability();
 }
 
@@ -516,6 +517,7 @@ void TFrmTermPersonel::readAllUsers()
     if (!guarded([&] { skip = TerminalPassStore(m_db, m_names).leaveCardUsers(); }))
         return;
     setWaiting(true);
+    m_readingAll = true;
     PassTerminalSession *session = m_session;
     QMetaObject::invokeMethod(session, [session, skip] { session->readAllUsers(skip); });
 }
@@ -528,6 +530,7 @@ void TFrmTermPersonel::readAllFaceUsers()
     if (!guarded([&] { skip = TerminalPassStore(m_db, m_names).leaveCardUsers(); }))
         return;
     setWaiting(true);
+    m_readingAll = true;
     PassTerminalSession *session = m_session;
     QMetaObject::invokeMethod(session, [session, skip] { session->readAllFaceUsers(skip); });
 }
