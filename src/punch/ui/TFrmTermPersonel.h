@@ -109,6 +109,8 @@ private:
     bool m_waiting = false;
     // open() runs on the session's thread until its requestEnded().
     bool m_connecting = false;
+    // A read of every user: the terminal's thread cannot be stopped meanwhile.
+    bool m_readingAll = false;
     DeviceKind m_kind = DeviceKind::Unknown;
     enum class Capture { None, Person, Persons, LeaveType } m_capture = Capture::None;
 
