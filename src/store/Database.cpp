@@ -2,6 +2,9 @@
 
 #include "common/TurkishLocale.h"
 #include "common/VeskError.h"
+#include "store/ServerAddress.h"
+#include "store/ServerSql.h"
+#include "store/TableCatalogue.h"
 
 #include <QAtomicInt>
 #include <QSqlDriver>
@@ -49,19 +52,36 @@ Database::Database(const QString &dataFile, const QString &rootFile)
     , m_dataFile(dataFile)
     , m_rootFile(rootFile)
 {
+    const ServerAddress server = ServerAddress::forRootFile(rootFile);
+    if (server.isEmpty())
+        openLocal();
+    else
+        openServer(server);
+}
+
+Database::Database(const QString &dataFile, const QString &rootFile, LocalFilesTag)
+    : m_connectionName(QStringLiteral("vesk-%1").arg(g_connectionCounter.fetchAndAddRelaxed(1)))
+    , m_dataFile(dataFile)
+    , m_rootFile(rootFile)
+{
+    openLocal();
+}
+
+void Database::openLocal()
+{
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
-    db.setDatabaseName(dataFile);
+    db.setDatabaseName(m_dataFile);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
     if (!db.open()) {
         const QString message = db.lastError().text();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(m_connectionName);
         throw VeskError(QStringLiteral("Veri dosyası açılamadı: %1 (%2). Klasörün var ve yazılabilir olduğunu denetleyin.")
-                            .arg(dataFile, message));
+                            .arg(m_dataFile, message));
     }
     try {
         exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
-        exec(QStringLiteral("ATTACH DATABASE ? AS ") + RootSchema, {rootFile});
+        exec(QStringLiteral("ATTACH DATABASE ? AS ") + RootSchema, {m_rootFile});
         exec(QStringLiteral("PRAGMA main.synchronous = FULL"));
         exec(QStringLiteral("PRAGMA %1.synchronous = FULL").arg(RootSchema));
         registerFunctions();
@@ -71,6 +91,60 @@ Database::Database(const QString &dataFile, const QString &rootFile)
         QSqlDatabase::removeDatabase(m_connectionName);
         throw;
     }
+}
+
+void Database::openServer(const ServerAddress &address)
+{
+    m_engine = Engine::Server;
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_connectionName);
+    if (!db.isValid()) {
+        QSqlDatabase::removeDatabase(m_connectionName);
+        throw VeskError(QStringLiteral("PostgreSQL sürücüsü bulunamadı. libqt6sql6-psql paketini kurun."));
+    }
+    db.setHostName(address.host);
+    db.setPort(address.port);
+    db.setDatabaseName(address.database);
+    if (!address.user.isEmpty())
+        db.setUserName(address.user);
+    db.setConnectOptions(QStringLiteral("connect_timeout=10;application_name=vesk"));
+    if (!db.open()) {
+        const QString message = db.lastError().databaseText().isEmpty() ? db.lastError().text()
+                                                                         : db.lastError().databaseText();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_connectionName);
+        throw VeskError(QStringLiteral("Sunucuya bağlanılamadı: %1 (%2). Sunucu adresini, ağı ve parolayı "
+                                       "(~/.pgpass ya da PGPASSWORD) denetleyin.")
+                            .arg(address.toString(), message.trimmed()));
+    }
+    try {
+        exec(QStringLiteral("SET client_min_messages TO warning"));
+        ensureServerSchemas();
+        exec(QStringLiteral("SET search_path TO main, %1, public").arg(RootSchema));
+    } catch (...) {
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_connectionName);
+        throw;
+    }
+}
+
+void Database::ensureServerSchemas()
+{
+    if (scalar(QStringLiteral("SELECT count(*) FROM pg_namespace WHERE nspname IN ('main', 'kok')")).toInt() == 2
+        && scalar(QStringLiteral("SELECT count(*) FROM pg_collation WHERE collname = 'nocase'")).toInt() > 0)
+        return;
+    // Two workstations starting at once: the second waits for the first.
+    Transaction transaction(*this);
+    exec(QStringLiteral("SELECT pg_advisory_xact_lock(7651001)"));
+    exec(QStringLiteral("CREATE SCHEMA IF NOT EXISTS main"));
+    exec(QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(RootSchema));
+    if (scalar(QStringLiteral("SELECT count(*) FROM pg_collation WHERE collname = 'nocase'")).toInt() == 0)
+        exec(QStringLiteral("CREATE COLLATION public.nocase (provider = icu, locale = 'und-u-ks-level2', "
+                            "deterministic = false)"));
+    // Turkish upper-casing (i to İ, ı to I), as searches compare names.
+    exec(QStringLiteral("CREATE OR REPLACE FUNCTION public.trupper(t text) RETURNS text LANGUAGE sql IMMUTABLE "
+                        "AS 'SELECT upper(t COLLATE \"tr-x-icu\")'"));
+    transaction.commit();
 }
 
 Database::~Database()
@@ -85,6 +159,8 @@ Database::~Database()
 
 void Database::setJournalMode(JournalMode mode)
 {
+    if (onServer())
+        return; // the server keeps its own log
     const QString wanted = mode == JournalMode::WriteAheadLog ? QStringLiteral("wal") : QStringLiteral("delete");
     for (const Location location : {Location::Data, Location::Root}) {
         if (journalMode(location) == mode)
@@ -106,6 +182,8 @@ void Database::setJournalMode(JournalMode mode)
 
 JournalMode Database::journalMode(Location location)
 {
+    if (onServer())
+        return JournalMode::WriteAheadLog;
     return scalar(QStringLiteral("PRAGMA %1.journal_mode").arg(schemaOf(location))).toString().toLower()
             == QLatin1String("wal")
         ? JournalMode::WriteAheadLog
@@ -114,11 +192,17 @@ JournalMode Database::journalMode(Location location)
 
 void Database::relaxSync(Location location)
 {
+    if (onServer()) {
+        exec(QStringLiteral("SET synchronous_commit TO off"));
+        return;
+    }
     exec(QStringLiteral("PRAGMA %1.synchronous = NORMAL").arg(schemaOf(location)));
 }
 
 void Database::syncLogs()
 {
+    if (onServer())
+        return;
     exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
 }
 
@@ -146,13 +230,22 @@ void Database::fail(const QSqlQuery &query, const QString &sql) const
     throw VeskError(message.isEmpty() ? QStringLiteral("Veritabanı hatası: ") + sql : message);
 }
 
+namespace {
+// The server's integer columns take no true/false.
+QVariant serverValue(const QVariant &value)
+{
+    return value.typeId() == QMetaType::Bool ? QVariant(value.toBool() ? 1 : 0) : value;
+}
+} // namespace
+
 QSqlQuery Database::exec(const QString &sql, const QVariantList &bindings)
 {
     QSqlQuery query(connection());
-    if (!query.prepare(sql))
+    const QString text = onServer() ? ServerSql::translate(sql) : sql;
+    if (!query.prepare(text))
         fail(query, sql);
     for (qsizetype i = 0; i < bindings.size(); ++i)
-        query.bindValue(int(i), bindings.at(i));
+        query.bindValue(int(i), onServer() ? serverValue(bindings.at(i)) : bindings.at(i));
     if (!query.exec())
         fail(query, sql);
     return query;
@@ -161,13 +254,19 @@ QSqlQuery Database::exec(const QString &sql, const QVariantList &bindings)
 QSqlQuery Database::prepare(const QString &sql)
 {
     QSqlQuery query(connection());
-    if (!query.prepare(sql))
+    if (!query.prepare(onServer() ? ServerSql::translate(sql) : sql))
         fail(query, sql);
     return query;
 }
 
 void Database::execPrepared(QSqlQuery &query)
 {
+    if (query.driver() && query.driver()->dbmsType() == QSqlDriver::PostgreSQL) {
+        const QVariantList values = query.boundValues();
+        for (qsizetype i = 0; i < values.size(); ++i)
+            if (values.at(i).typeId() == QMetaType::Bool)
+                query.bindValue(int(i), serverValue(values.at(i)));
+    }
     if (!query.exec()) {
         QString message = query.lastError().databaseText();
         throw VeskError(message.isEmpty() ? query.lastError().text() : message);
@@ -185,7 +284,7 @@ QVariant Database::scalar(const QString &sql, const QVariantList &bindings)
 void Database::begin()
 {
     if (m_depth == 0)
-        exec(QStringLiteral("BEGIN IMMEDIATE"));
+        exec(onServer() ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"));
     else
         exec(QStringLiteral("SAVEPOINT sp%1").arg(m_depth));
     ++m_depth;
@@ -225,8 +324,30 @@ QString Database::indexName(const QString &table, const QString &index)
     return table + QLatin1Char('.') + index;
 }
 
+QString Database::sqlType(const FieldDef &field) const
+{
+    if (!onServer())
+        return field.sqlType();
+    // The server keeps the local files' values unchanged: every whole number
+    // 64-bit, dates and times as their text.
+    switch (field.type) {
+    case FieldType::SmallInt:
+    case FieldType::Integer:
+    case FieldType::AutoInc:
+    case FieldType::Boolean:
+    case FieldType::Currency: return QStringLiteral("BIGINT");
+    case FieldType::Float: return QStringLiteral("DOUBLE PRECISION");
+    default: return QStringLiteral("TEXT");
+    }
+}
+
 bool Database::tableExists(Location location, const QString &table)
 {
+    if (onServer())
+        return scalar(QStringLiteral("SELECT count(*) FROM pg_tables WHERE schemaname = ? AND tablename = ?"),
+                      {schemaOf(location), ServerSql::foldIdentifier(table)})
+                   .toInt()
+            > 0;
     const QString sql = QStringLiteral("SELECT count(*) FROM %1.sqlite_master WHERE type = 'table' AND name = ? "
                                        "COLLATE NOCASE")
                             .arg(schemaOf(location));
@@ -235,8 +356,21 @@ bool Database::tableExists(Location location, const QString &table)
 
 QStringList Database::fieldNames(Location location, const QString &table)
 {
-    QSqlQuery q = exec(QStringLiteral("PRAGMA %1.table_info(%2)").arg(schemaOf(location), quoteIdentifier(table)));
     QStringList names;
+    if (onServer()) {
+        QSqlQuery q = exec(QStringLiteral("SELECT column_name FROM information_schema.columns WHERE table_schema = ? "
+                                          "AND table_name = ? ORDER BY ordinal_position"),
+                           {schemaOf(location), ServerSql::foldIdentifier(table)});
+        // Folded names read as the layout declares them.
+        const TableSchema *schema = TableCatalogue::schemaForName(table);
+        while (q.next()) {
+            const QString name = q.value(0).toString();
+            const FieldDef *declared = schema ? schema->field(name) : nullptr;
+            names.append(declared ? declared->name : name);
+        }
+        return names;
+    }
+    QSqlQuery q = exec(QStringLiteral("PRAGMA %1.table_info(%2)").arg(schemaOf(location), quoteIdentifier(table)));
     while (q.next())
         names.append(q.value(1).toString());
     return names;
@@ -248,11 +382,13 @@ void Database::createTable(Location location, const QString &table, const TableS
     QStringList columns;
     bool keyInline = false;
     for (const FieldDef &field : fields) {
-        QString column = quoteIdentifier(field.name) + QLatin1Char(' ') + field.sqlType();
+        QString column = quoteIdentifier(field.name) + QLatin1Char(' ') + sqlType(field);
         // An auto-increment field carries the key; a composite key that
         // contains it is unique through it alone.
         if (field.type == FieldType::AutoInc) {
-            column = quoteIdentifier(field.name) + QStringLiteral(" INTEGER PRIMARY KEY AUTOINCREMENT");
+            column = quoteIdentifier(field.name)
+                + (onServer() ? QStringLiteral(" BIGINT GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY")
+                              : QStringLiteral(" INTEGER PRIMARY KEY AUTOINCREMENT"));
             keyInline = true;
         }
         columns.append(column);
@@ -273,7 +409,7 @@ bool Database::addMissingField(Location location, const QString &table, const Fi
         if (existing.compare(field.name, Qt::CaseInsensitive) == 0)
             return false;
     exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
-             .arg(qualified(location, table), quoteIdentifier(field.name), field.sqlType()));
+             .arg(qualified(location, table), quoteIdentifier(field.name), sqlType(field)));
     return true;
 }
 
@@ -283,10 +419,16 @@ void Database::ensureIndexes(Location location, const QString &table, const Tabl
         QStringList fields;
         for (const QString &name : index.fields)
             fields.append(quoteIdentifier(name) + (index.caseInsensitive ? QStringLiteral(" COLLATE NOCASE") : QString()));
-        exec(QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2.%3 ON %4 (%5)")
-                 .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(), schemaOf(location),
-                      quoteIdentifier(indexName(table, index.name)), quoteIdentifier(table),
-                      fields.join(QStringLiteral(", "))));
+        const QString unique = index.unique ? QStringLiteral("UNIQUE ") : QString();
+        const QString name = quoteIdentifier(indexName(table, index.name));
+        // The server puts an index in its table's schema.
+        if (onServer())
+            exec(QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
+                     .arg(unique, name, qualified(location, table), fields.join(QStringLiteral(", "))));
+        else
+            exec(QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2.%3 ON %4 (%5)")
+                     .arg(unique, schemaOf(location), name, quoteIdentifier(table),
+                          fields.join(QStringLiteral(", "))));
     }
 }
 
@@ -297,6 +439,10 @@ void Database::deleteTable(Location location, const QString &table)
 
 void Database::emptyTable(Location location, const QString &table)
 {
+    if (onServer()) {
+        exec(QStringLiteral("TRUNCATE %1 RESTART IDENTITY").arg(qualified(location, table)));
+        return;
+    }
     exec(QStringLiteral("DELETE FROM %1").arg(qualified(location, table)));
     if (scalar(QStringLiteral("SELECT count(*) FROM %1.sqlite_master WHERE name = 'sqlite_sequence'")
                    .arg(schemaOf(location)))
@@ -325,7 +471,27 @@ int Database::copyRows(Location fromLocation, const QString &from, Location toLo
     const QString columns = commonColumns(fieldNames(fromLocation, from), fieldNames(toLocation, to));
     QSqlQuery q = exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3")
                            .arg(qualified(toLocation, to), columns, qualified(fromLocation, from)));
-    return q.numRowsAffected();
+    const int rows = q.numRowsAffected();
+    resyncAutoIncrement(toLocation, to);
+    return rows;
+}
+
+// Rows written with their own numbers leave the server's numbering behind;
+// the next new row must get a number above them all.
+void Database::resyncAutoIncrement(Location location, const QString &table)
+{
+    if (!onServer())
+        return;
+    QSqlQuery q = exec(QStringLiteral("SELECT column_name FROM information_schema.columns WHERE table_schema = ? "
+                                      "AND table_name = ? AND is_identity = 'YES'"),
+                       {schemaOf(location), ServerSql::foldIdentifier(table)});
+    if (!q.next())
+        return;
+    const QString column = q.value(0).toString();
+    const QString target = schemaOf(location) + QLatin1Char('.') + quoteIdentifier(ServerSql::foldIdentifier(table));
+    exec(QStringLiteral("SELECT setval(pg_get_serial_sequence(?, ?), coalesce((SELECT max(%1) FROM %2), 0) + 1, false)")
+             .arg(quoteIdentifier(column), qualified(location, table)),
+         {target, column});
 }
 
 int Database::mergeRows(Location fromLocation, const QString &from, Location toLocation, const QString &to,
@@ -341,12 +507,21 @@ int Database::mergeRows(Location fromLocation, const QString &from, Location toL
     QSqlQuery q = exec(QStringLiteral("INSERT OR IGNORE INTO %1 (%2) SELECT %2 FROM %3")
                            .arg(qualified(toLocation, to), columns, qualified(fromLocation, from)));
     const int rows = q.numRowsAffected();
+    resyncAutoIncrement(toLocation, to);
     tx.commit();
     return rows;
 }
 
 QStringList Database::allTables(Location location)
 {
+    if (onServer()) {
+        QSqlQuery q = exec(QStringLiteral("SELECT tablename FROM pg_tables WHERE schemaname = ? ORDER BY tablename"),
+                           {schemaOf(location)});
+        QStringList names;
+        while (q.next())
+            names.append(q.value(0).toString());
+        return names;
+    }
     QSqlQuery q = exec(QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite!_%' "
                                       "ESCAPE '!' ORDER BY name")
                            .arg(schemaOf(location)));
@@ -361,13 +536,20 @@ QStringList Database::listTables(Location location, const QString &pattern)
     QString p = pattern;
     if (p.endsWith(QStringLiteral(".db"), Qt::CaseInsensitive))
         p.chop(3);
-    QSqlQuery q = exec(QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'table' ORDER BY name")
-                           .arg(schemaOf(location)));
+    QSqlQuery q = onServer()
+        ? exec(QStringLiteral("SELECT tablename FROM pg_tables WHERE schemaname = ? ORDER BY tablename"), {schemaOf(location)})
+        : exec(QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'table' ORDER BY name").arg(schemaOf(location)));
     QStringList names;
     while (q.next()) {
-        const QString name = q.value(0).toString();
-        if (matchesPattern(name, p))
-            names.append(name);
+        QString name = q.value(0).toString();
+        if (!matchesPattern(name, p))
+            continue;
+        // The server folds names: the pattern's fixed letters give them back their case.
+        if (onServer())
+            for (qsizetype i = 0; i < p.size(); ++i)
+                if (p.at(i) != QLatin1Char('?'))
+                    name[i] = p.at(i);
+        names.append(name);
     }
     return names;
 }
