@@ -9,14 +9,18 @@ add_test(NAME server_cluster_stop
 set_tests_properties(server_cluster_start PROPERTIES FIXTURES_SETUP pgcluster)
 set_tests_properties(server_cluster_stop PROPERTIES FIXTURES_CLEANUP pgcluster)
 
-# test executable → the cases that do not run on the server yet ("" = all run).
-set(VESK_SERVER_TESTS store)
+# The executables run on the server. VESK_SERVER_PENDING_<sub>: cases that do
+# not run there yet; VESK_SERVER_ONLY_<sub>: only these cases run there.
+set(VESK_SERVER_TESTS store cli)
+set(VESK_SERVER_ONLY_cli "ServerSiteTest.*")
 foreach(sub IN LISTS VESK_SERVER_TESTS)
     if(NOT TARGET test_${sub})
         continue()
     endif()
     set(filter "${VESK_SERVER_PENDING_${sub}}")
-    if(filter)
+    if(VESK_SERVER_ONLY_${sub})
+        add_test(NAME test_${sub}_server COMMAND test_${sub} --gtest_filter=${VESK_SERVER_ONLY_${sub}})
+    elseif(filter)
         add_test(NAME test_${sub}_server COMMAND test_${sub} --gtest_filter=-${filter})
     else()
         add_test(NAME test_${sub}_server COMMAND test_${sub})

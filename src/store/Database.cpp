@@ -1,5 +1,6 @@
 #include "store/Database.h"
 
+#include "common/MomentText.h"
 #include "common/TurkishLocale.h"
 #include "common/VeskError.h"
 #include "store/ServerAddress.h"
@@ -27,6 +28,24 @@ void turkishUpper(sqlite3_context *context, int argc, sqlite3_value **argv)
     const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
     const QByteArray upper = TurkishLocale::toUpper(QString::fromUtf8(text)).toUtf8();
     sqlite3_result_text(context, upper.constData(), int(upper.size()), SQLITE_TRANSIENT);
+}
+
+// SECONDSOF(x): the seconds since 1970 of a stored date or date-time text
+// (NULL when empty or not one), for durations in queries on both engines.
+void secondsOf(sqlite3_context *context, int argc, sqlite3_value **argv)
+{
+    if (argc != 1 || sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
+    const Moment m = MomentText::parse(text, sqlite3_value_bytes(argv[0]));
+    if (m.isEmpty()) {
+        sqlite3_result_null(context);
+        return;
+    }
+    constexpr std::int64_t unixEpochDay = 25569; // 1970-01-01 counted from 1899-12-30
+    sqlite3_result_int64(context, m.seconds() - unixEpochDay * Moment::SecondsPerDay);
 }
 
 bool matchesPattern(const QString &name, const QString &pattern)
@@ -131,7 +150,7 @@ void Database::openServer(const ServerAddress &address)
 void Database::ensureServerSchemas()
 {
     if (scalar(QStringLiteral("SELECT count(*) FROM pg_namespace WHERE nspname IN ('main', 'kok')")).toInt() == 2
-        && scalar(QStringLiteral("SELECT count(*) FROM pg_collation WHERE collname = 'nocase'")).toInt() > 0)
+        && scalar(QStringLiteral("SELECT count(*) FROM pg_proc WHERE proname = 'secondsof'")).toInt() > 0)
         return;
     // Two workstations starting at once: the second waits for the first.
     Transaction transaction(*this);
@@ -144,6 +163,8 @@ void Database::ensureServerSchemas()
     // Turkish upper-casing (i to İ, ı to I), as searches compare names.
     exec(QStringLiteral("CREATE OR REPLACE FUNCTION public.trupper(t text) RETURNS text LANGUAGE sql IMMUTABLE "
                         "AS 'SELECT upper(t COLLATE \"tr-x-icu\")'"));
+    exec(QStringLiteral("CREATE OR REPLACE FUNCTION public.secondsof(t text) RETURNS bigint LANGUAGE sql IMMUTABLE "
+                        "AS $$SELECT CAST(extract(epoch FROM CAST(nullif(t, '') AS timestamp)) AS bigint)$$"));
     transaction.commit();
 }
 
@@ -216,9 +237,12 @@ void Database::registerFunctions()
     const QVariant handle = connection().driver()->handle();
     if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
         sqlite3 *raw = *static_cast<sqlite3 *const *>(handle.data());
-        if (raw)
+        if (raw) {
             sqlite3_create_function_v2(raw, "TRUPPER", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                        &turkishUpper, nullptr, nullptr, nullptr);
+            sqlite3_create_function_v2(raw, "SECONDSOF", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &secondsOf,
+                                       nullptr, nullptr, nullptr);
+        }
     }
 }
 
