@@ -193,7 +193,7 @@ RestoreOutcome RestoreJob::run(Prompter &prompter, Progress &progress)
     }
 
     {
-        Database db(stagedData, stagedRoot, Database::LocalFilesTag{});
+        Database db(stagedData, stagedRoot);
         const PeriodTableNames &names = m_settings.tableNames;
         if (!db.tableExists(Location::Data, names.persons()))
             throw VeskError(QStringLiteral("%1 bu programın yedeği değil: personel tablosu yok.")

@@ -5,6 +5,7 @@
 #include "common/VeskError.h"
 #include "store/ServerAddress.h"
 #include "store/ServerSql.h"
+#include "store/ServerStore.h"
 #include "store/TableCatalogue.h"
 
 #include <QAtomicInt>
@@ -64,60 +65,27 @@ QString schemaOf(Location location)
 {
     return location == Location::Root ? Database::RootSchema : QStringLiteral("main");
 }
-} // namespace
-
-Database::Database(const QString &dataFile, const QString &rootFile)
-    : m_connectionName(QStringLiteral("vesk-%1").arg(g_connectionCounter.fetchAndAddRelaxed(1)))
-    , m_dataFile(dataFile)
-    , m_rootFile(rootFile)
+QSqlDatabase openLocal(const QString &connectionName, const QString &dataFile)
 {
-    const ServerAddress server = ServerAddress::forRootFile(rootFile);
-    if (server.isEmpty())
-        openLocal();
-    else
-        openServer(server);
-}
-
-Database::Database(const QString &dataFile, const QString &rootFile, LocalFilesTag)
-    : m_connectionName(QStringLiteral("vesk-%1").arg(g_connectionCounter.fetchAndAddRelaxed(1)))
-    , m_dataFile(dataFile)
-    , m_rootFile(rootFile)
-{
-    openLocal();
-}
-
-void Database::openLocal()
-{
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
-    db.setDatabaseName(m_dataFile);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+    db.setDatabaseName(dataFile);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
     if (!db.open()) {
         const QString message = db.lastError().text();
         db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(m_connectionName);
+        QSqlDatabase::removeDatabase(connectionName);
         throw VeskError(QStringLiteral("Veri dosyası açılamadı: %1 (%2). Klasörün var ve yazılabilir olduğunu denetleyin.")
-                            .arg(m_dataFile, message));
+                            .arg(dataFile, message));
     }
-    try {
-        exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
-        exec(QStringLiteral("ATTACH DATABASE ? AS ") + RootSchema, {m_rootFile});
-        exec(QStringLiteral("PRAGMA main.synchronous = FULL"));
-        exec(QStringLiteral("PRAGMA %1.synchronous = FULL").arg(RootSchema));
-        registerFunctions();
-    } catch (...) {
-        db.close();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(m_connectionName);
-        throw;
-    }
+    return db;
 }
 
-void Database::openServer(const ServerAddress &address)
+QSqlDatabase openServer(const QString &connectionName, const ServerAddress &address)
 {
-    m_engine = Engine::Server;
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_connectionName);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName);
     if (!db.isValid()) {
-        QSqlDatabase::removeDatabase(m_connectionName);
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connectionName);
         throw VeskError(QStringLiteral("PostgreSQL sürücüsü bulunamadı. libqt6sql6-psql paketini kurun."));
     }
     db.setHostName(address.host);
@@ -130,42 +98,40 @@ void Database::openServer(const ServerAddress &address)
         const QString message = db.lastError().databaseText().isEmpty() ? db.lastError().text()
                                                                          : db.lastError().databaseText();
         db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(m_connectionName);
+        QSqlDatabase::removeDatabase(connectionName);
         throw VeskError(QStringLiteral("Sunucuya bağlanılamadı: %1 (%2). Sunucu adresini, ağı ve parolayı "
                                        "(~/.pgpass ya da PGPASSWORD) denetleyin.")
                             .arg(address.toString(), message.trimmed()));
     }
+    return db;
+}
+} // namespace
+
+Database::Database(const QString &dataFile, const QString &rootFile)
+    : m_connectionName(QStringLiteral("vesk-%1").arg(g_connectionCounter.fetchAndAddRelaxed(1)))
+    , m_dataFile(dataFile)
+    , m_rootFile(rootFile)
+{
+    const ServerAddress server = ServerAddress::forRootFile(rootFile);
+    QSqlDatabase db = server.isEmpty() ? openLocal(m_connectionName, dataFile) : openServer(m_connectionName, server);
     try {
-        exec(QStringLiteral("SET client_min_messages TO warning"));
-        ensureServerSchemas();
-        exec(QStringLiteral("SET search_path TO main, %1, public").arg(RootSchema));
+        if (server.isEmpty()) {
+            exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
+            exec(QStringLiteral("ATTACH DATABASE ? AS ") + RootSchema, {rootFile});
+            exec(QStringLiteral("PRAGMA main.synchronous = FULL"));
+            exec(QStringLiteral("PRAGMA %1.synchronous = FULL").arg(RootSchema));
+            registerFunctions();
+        } else {
+            exec(QStringLiteral("SET client_min_messages TO warning"));
+            ServerStore::ensureSchemas(*this);
+            exec(QStringLiteral("SET search_path TO main, %1, public").arg(RootSchema));
+        }
     } catch (...) {
         db.close();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(m_connectionName);
         throw;
     }
-}
-
-void Database::ensureServerSchemas()
-{
-    if (scalar(QStringLiteral("SELECT count(*) FROM pg_namespace WHERE nspname IN ('main', 'kok')")).toInt() == 2
-        && scalar(QStringLiteral("SELECT count(*) FROM pg_proc WHERE proname = 'secondsof'")).toInt() > 0)
-        return;
-    // Two workstations starting at once: the second waits for the first.
-    Transaction transaction(*this);
-    exec(QStringLiteral("SELECT pg_advisory_xact_lock(7651001)"));
-    exec(QStringLiteral("CREATE SCHEMA IF NOT EXISTS main"));
-    exec(QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(RootSchema));
-    if (scalar(QStringLiteral("SELECT count(*) FROM pg_collation WHERE collname = 'nocase'")).toInt() == 0)
-        exec(QStringLiteral("CREATE COLLATION public.nocase (provider = icu, locale = 'und-u-ks-level2', "
-                            "deterministic = false)"));
-    // Turkish upper-casing (i to İ, ı to I), as searches compare names.
-    exec(QStringLiteral("CREATE OR REPLACE FUNCTION public.trupper(t text) RETURNS text LANGUAGE sql IMMUTABLE "
-                        "AS 'SELECT upper(t COLLATE \"tr-x-icu\")'"));
-    exec(QStringLiteral("CREATE OR REPLACE FUNCTION public.secondsof(t text) RETURNS bigint LANGUAGE sql IMMUTABLE "
-                        "AS $$SELECT CAST(extract(epoch FROM CAST(nullif(t, '') AS timestamp)) AS bigint)$$"));
-    transaction.commit();
 }
 
 Database::~Database()
@@ -180,7 +146,7 @@ Database::~Database()
 
 void Database::setJournalMode(JournalMode mode)
 {
-    if (onServer())
+    if (ServerStore::isServer(*this))
         return; // the server keeps its own log
     const QString wanted = mode == JournalMode::WriteAheadLog ? QStringLiteral("wal") : QStringLiteral("delete");
     for (const Location location : {Location::Data, Location::Root}) {
@@ -203,7 +169,7 @@ void Database::setJournalMode(JournalMode mode)
 
 JournalMode Database::journalMode(Location location)
 {
-    if (onServer())
+    if (ServerStore::isServer(*this))
         return JournalMode::WriteAheadLog;
     return scalar(QStringLiteral("PRAGMA %1.journal_mode").arg(schemaOf(location))).toString().toLower()
             == QLatin1String("wal")
@@ -213,7 +179,7 @@ JournalMode Database::journalMode(Location location)
 
 void Database::relaxSync(Location location)
 {
-    if (onServer()) {
+    if (ServerStore::isServer(*this)) {
         exec(QStringLiteral("SET synchronous_commit TO off"));
         return;
     }
@@ -222,7 +188,7 @@ void Database::relaxSync(Location location)
 
 void Database::syncLogs()
 {
-    if (onServer())
+    if (ServerStore::isServer(*this))
         return;
     exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
 }
@@ -265,11 +231,11 @@ QVariant serverValue(const QVariant &value)
 QSqlQuery Database::exec(const QString &sql, const QVariantList &bindings)
 {
     QSqlQuery query(connection());
-    const QString text = onServer() ? ServerSql::translate(sql) : sql;
+    const QString text = ServerStore::isServer(*this) ? ServerSql::translate(sql) : sql;
     if (!query.prepare(text))
         fail(query, sql);
     for (qsizetype i = 0; i < bindings.size(); ++i)
-        query.bindValue(int(i), onServer() ? serverValue(bindings.at(i)) : bindings.at(i));
+        query.bindValue(int(i), ServerStore::isServer(*this) ? serverValue(bindings.at(i)) : bindings.at(i));
     if (!query.exec())
         fail(query, sql);
     return query;
@@ -278,7 +244,7 @@ QSqlQuery Database::exec(const QString &sql, const QVariantList &bindings)
 QSqlQuery Database::prepare(const QString &sql)
 {
     QSqlQuery query(connection());
-    if (!query.prepare(onServer() ? ServerSql::translate(sql) : sql))
+    if (!query.prepare(ServerStore::isServer(*this) ? ServerSql::translate(sql) : sql))
         fail(query, sql);
     return query;
 }
@@ -308,7 +274,7 @@ QVariant Database::scalar(const QString &sql, const QVariantList &bindings)
 void Database::begin()
 {
     if (m_depth == 0)
-        exec(onServer() ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"));
+        exec(ServerStore::isServer(*this) ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"));
     else
         exec(QStringLiteral("SAVEPOINT sp%1").arg(m_depth));
     ++m_depth;
@@ -348,26 +314,9 @@ QString Database::indexName(const QString &table, const QString &index)
     return table + QLatin1Char('.') + index;
 }
 
-QString Database::sqlType(const FieldDef &field) const
-{
-    if (!onServer())
-        return field.sqlType();
-    // The server keeps the local files' values unchanged: every whole number
-    // 64-bit, dates and times as their text.
-    switch (field.type) {
-    case FieldType::SmallInt:
-    case FieldType::Integer:
-    case FieldType::AutoInc:
-    case FieldType::Boolean:
-    case FieldType::Currency: return QStringLiteral("BIGINT");
-    case FieldType::Float: return QStringLiteral("DOUBLE PRECISION");
-    default: return QStringLiteral("TEXT");
-    }
-}
-
 bool Database::tableExists(Location location, const QString &table)
 {
-    if (onServer())
+    if (ServerStore::isServer(*this))
         return scalar(QStringLiteral("SELECT count(*) FROM pg_tables WHERE schemaname = ? AND tablename = ?"),
                       {schemaOf(location), ServerSql::foldIdentifier(table)})
                    .toInt()
@@ -381,7 +330,7 @@ bool Database::tableExists(Location location, const QString &table)
 QStringList Database::fieldNames(Location location, const QString &table)
 {
     QStringList names;
-    if (onServer()) {
+    if (ServerStore::isServer(*this)) {
         QSqlQuery q = exec(QStringLiteral("SELECT column_name FROM information_schema.columns WHERE table_schema = ? "
                                           "AND table_name = ? ORDER BY ordinal_position"),
                            {schemaOf(location), ServerSql::foldIdentifier(table)});
@@ -406,12 +355,12 @@ void Database::createTable(Location location, const QString &table, const TableS
     QStringList columns;
     bool keyInline = false;
     for (const FieldDef &field : fields) {
-        QString column = quoteIdentifier(field.name) + QLatin1Char(' ') + sqlType(field);
+        QString column = quoteIdentifier(field.name) + QLatin1Char(' ') + ServerStore::sqlType(field, ServerStore::isServer(*this));
         // An auto-increment field carries the key; a composite key that
         // contains it is unique through it alone.
         if (field.type == FieldType::AutoInc) {
             column = quoteIdentifier(field.name)
-                + (onServer() ? QStringLiteral(" BIGINT GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY")
+                + (ServerStore::isServer(*this) ? QStringLiteral(" BIGINT GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY")
                               : QStringLiteral(" INTEGER PRIMARY KEY AUTOINCREMENT"));
             keyInline = true;
         }
@@ -433,7 +382,7 @@ bool Database::addMissingField(Location location, const QString &table, const Fi
         if (existing.compare(field.name, Qt::CaseInsensitive) == 0)
             return false;
     exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
-             .arg(qualified(location, table), quoteIdentifier(field.name), sqlType(field)));
+             .arg(qualified(location, table), quoteIdentifier(field.name), ServerStore::sqlType(field, ServerStore::isServer(*this))));
     return true;
 }
 
@@ -446,7 +395,7 @@ void Database::ensureIndexes(Location location, const QString &table, const Tabl
         const QString unique = index.unique ? QStringLiteral("UNIQUE ") : QString();
         const QString name = quoteIdentifier(indexName(table, index.name));
         // The server puts an index in its table's schema.
-        if (onServer())
+        if (ServerStore::isServer(*this))
             exec(QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
                      .arg(unique, name, qualified(location, table), fields.join(QStringLiteral(", "))));
         else
@@ -463,7 +412,7 @@ void Database::deleteTable(Location location, const QString &table)
 
 void Database::emptyTable(Location location, const QString &table)
 {
-    if (onServer()) {
+    if (ServerStore::isServer(*this)) {
         exec(QStringLiteral("TRUNCATE %1 RESTART IDENTITY").arg(qualified(location, table)));
         return;
     }
@@ -496,26 +445,8 @@ int Database::copyRows(Location fromLocation, const QString &from, Location toLo
     QSqlQuery q = exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3")
                            .arg(qualified(toLocation, to), columns, qualified(fromLocation, from)));
     const int rows = q.numRowsAffected();
-    resyncAutoIncrement(toLocation, to);
+    ServerStore::resyncAutoIncrement(*this, toLocation, to);
     return rows;
-}
-
-// Rows written with their own numbers leave the server's numbering behind;
-// the next new row must get a number above them all.
-void Database::resyncAutoIncrement(Location location, const QString &table)
-{
-    if (!onServer())
-        return;
-    QSqlQuery q = exec(QStringLiteral("SELECT column_name FROM information_schema.columns WHERE table_schema = ? "
-                                      "AND table_name = ? AND is_identity = 'YES'"),
-                       {schemaOf(location), ServerSql::foldIdentifier(table)});
-    if (!q.next())
-        return;
-    const QString column = q.value(0).toString();
-    const QString target = schemaOf(location) + QLatin1Char('.') + quoteIdentifier(ServerSql::foldIdentifier(table));
-    exec(QStringLiteral("SELECT setval(pg_get_serial_sequence(?, ?), coalesce((SELECT max(%1) FROM %2), 0) + 1, false)")
-             .arg(quoteIdentifier(column), qualified(location, table)),
-         {target, column});
 }
 
 int Database::mergeRows(Location fromLocation, const QString &from, Location toLocation, const QString &to,
@@ -531,14 +462,14 @@ int Database::mergeRows(Location fromLocation, const QString &from, Location toL
     QSqlQuery q = exec(QStringLiteral("INSERT OR IGNORE INTO %1 (%2) SELECT %2 FROM %3")
                            .arg(qualified(toLocation, to), columns, qualified(fromLocation, from)));
     const int rows = q.numRowsAffected();
-    resyncAutoIncrement(toLocation, to);
+    ServerStore::resyncAutoIncrement(*this, toLocation, to);
     tx.commit();
     return rows;
 }
 
 QStringList Database::allTables(Location location)
 {
-    if (onServer()) {
+    if (ServerStore::isServer(*this)) {
         QSqlQuery q = exec(QStringLiteral("SELECT tablename FROM pg_tables WHERE schemaname = ? ORDER BY tablename"),
                            {schemaOf(location)});
         QStringList names;
@@ -560,7 +491,7 @@ QStringList Database::listTables(Location location, const QString &pattern)
     QString p = pattern;
     if (p.endsWith(QStringLiteral(".db"), Qt::CaseInsensitive))
         p.chop(3);
-    QSqlQuery q = onServer()
+    QSqlQuery q = ServerStore::isServer(*this)
         ? exec(QStringLiteral("SELECT tablename FROM pg_tables WHERE schemaname = ? ORDER BY tablename"), {schemaOf(location)})
         : exec(QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'table' ORDER BY name").arg(schemaOf(location)));
     QStringList names;
@@ -569,7 +500,7 @@ QStringList Database::listTables(Location location, const QString &pattern)
         if (!matchesPattern(name, p))
             continue;
         // The server folds names: the pattern's fixed letters give them back their case.
-        if (onServer())
+        if (ServerStore::isServer(*this))
             for (qsizetype i = 0; i < p.size(); ++i)
                 if (p.at(i) != QLatin1Char('?'))
                     name[i] = p.at(i);

@@ -10,17 +10,11 @@
 
 #include <memory>
 
-struct ServerAddress;
-
 // How a table file keeps its journal. The write-ahead log lets readers go
 // on while a writer works and costs one sync per commit; a folder on a file
 // share needs the rollback journal, since the log's index cannot be shared
 // over a network.
 enum class JournalMode { WriteAheadLog, Rollback };
-
-// Which engine holds the tables: the local SQLite files, or a PostgreSQL
-// server named in the home's settings (or VESK_SERVER).
-enum class Engine { Local, Server };
 
 // One connection to the program's tables: the data location (main) with the
 // root location attached as "kok". A connection belongs to the thread that
@@ -36,15 +30,8 @@ class Database
 public:
     static inline const QString RootSchema = QStringLiteral("kok");
 
-    // The home's tables: on the server its settings name, else the two
-    // files (created when missing). Throws when they cannot be opened.
+    // Creates the files when missing. Throws when a file cannot be opened.
     Database(const QString &dataFile, const QString &rootFile);
-    // Always these two local files, whatever the home's settings say (files
-    // of a backup being checked or restored).
-    struct LocalFilesTag
-    {
-    };
-    Database(const QString &dataFile, const QString &rootFile, LocalFilesTag);
     ~Database();
     Database(const Database &) = delete;
     Database &operator=(const Database &) = delete;
@@ -52,8 +39,6 @@ public:
     const QString &dataFile() const { return m_dataFile; }
     const QString &rootFile() const { return m_rootFile; }
     QSqlDatabase connection() const;
-    Engine engine() const { return m_engine; }
-    bool onServer() const { return m_engine == Engine::Server; }
 
     // Runs one statement with positional ("?") or named (":x") bindings.
     QSqlQuery exec(const QString &sql, const QVariantList &bindings = {});
@@ -109,20 +94,12 @@ public:
     static QString indexName(const QString &table, const QString &index);
 
 private:
-    void openLocal();
-    void openServer(const ServerAddress &address);
     void registerFunctions();
-    // The server's database gets the two schemas, the NOCASE collation and
-    // the TRUPPER function once, by whichever connection comes first.
-    void ensureServerSchemas();
-    QString sqlType(const FieldDef &field) const;
-    void resyncAutoIncrement(Location location, const QString &table);
     [[noreturn]] void fail(const QSqlQuery &query, const QString &sql) const;
 
     QString m_connectionName;
     QString m_dataFile;
     QString m_rootFile;
-    Engine m_engine = Engine::Local;
     int m_depth = 0;
 };
 

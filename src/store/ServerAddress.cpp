@@ -51,6 +51,9 @@ ServerAddress ServerAddress::parse(const QString &text)
 
 ServerAddress ServerAddress::forRootFile(const QString &rootFile)
 {
+    // Copies of the root file (a backup being checked or restored) are always local files.
+    if (QFileInfo(rootFile).fileName().compare(QLatin1String("VelmoraVESKKok.db"), Qt::CaseInsensitive) != 0)
+        return {};
     const QByteArray fromEnvironment = qgetenv("VESK_SERVER");
     if (!fromEnvironment.isEmpty())
         return parse(QString::fromUtf8(fromEnvironment));

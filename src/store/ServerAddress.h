@@ -22,7 +22,8 @@ struct ServerAddress
 
     // The address a home uses: VESK_SERVER when set, else [Sunucu] Adres of
     // the main settings file of the home whose root file this is. Empty:
-    // the local files.
+    // the local files, as for any root file not named VelmoraVESKKok.db (the
+    // copies a backup is checked or restored from).
     static ServerAddress forRootFile(const QString &rootFile);
     static QString settingsSection() { return QStringLiteral("Sunucu"); }
     static QString settingsKey() { return QStringLiteral("Adres"); }

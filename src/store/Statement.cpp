@@ -3,6 +3,7 @@
 #include "common/MomentText.h"
 #include "common/VeskError.h"
 #include "store/Database.h"
+#include "store/ServerStore.h"
 #include "store/SqliteStatement.h"
 
 #include <QSqlQuery>
@@ -29,7 +30,7 @@ int countMarks(const QString &sql)
 
 Statement::Statement(Database &db, const QString &sql)
 {
-    if (!db.onServer()) {
+    if (!ServerStore::isServer(db)) {
         m_local = std::make_unique<SqliteStatement>(db, sql);
         return;
     }

@@ -4,6 +4,7 @@
 #include "settings/IniFile.h"
 #include "store/Database.h"
 #include "store/ServerAddress.h"
+#include "store/ServerStore.h"
 #include "store/TableSchemas.h"
 
 #include <QDir>
@@ -79,7 +80,7 @@ TEST_F(ServerSiteTest, DemoAndComputeGiveTheSameResultRowsOnBothStores)
     }
     {
         Database db(server.path() + u"/Veri/VelmoraVESK.db"_s, server.path() + u"/Veri/VelmoraVESKKok.db"_s);
-        ASSERT_TRUE(db.onServer());
+        ASSERT_TRUE(ServerStore::isServer(db));
     }
     EXPECT_FALSE(QFileInfo::exists(server.path() + u"/Veri/VelmoraVESK.db"_s)) << "the server site wrote local files";
     const QString l = local.path() + u"/"_s;
