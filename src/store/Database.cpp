@@ -231,11 +231,19 @@ QVariant serverValue(const QVariant &value)
 QSqlQuery Database::exec(const QString &sql, const QVariantList &bindings)
 {
     QSqlQuery query(connection());
-    const QString text = ServerStore::isServer(*this) ? ServerSql::translate(sql) : sql;
+    const bool server = ServerStore::isServer(*this);
+    const QString text = server ? ServerSql::translate(sql) : sql;
+    // The server prepares only queries and row changes: a statement without
+    // values (table creation, transactions) goes as it is.
+    if (server && bindings.isEmpty()) {
+        if (!query.exec(text))
+            fail(query, sql);
+        return query;
+    }
     if (!query.prepare(text))
         fail(query, sql);
     for (qsizetype i = 0; i < bindings.size(); ++i)
-        query.bindValue(int(i), ServerStore::isServer(*this) ? serverValue(bindings.at(i)) : bindings.at(i));
+        query.bindValue(int(i), server ? serverValue(bindings.at(i)) : bindings.at(i));
     if (!query.exec())
         fail(query, sql);
     return query;
@@ -390,8 +398,14 @@ void Database::ensureIndexes(Location location, const QString &table, const Tabl
 {
     for (const IndexDef &index : schema.indexes) {
         QStringList fields;
-        for (const QString &name : index.fields)
-            fields.append(quoteIdentifier(name) + (index.caseInsensitive ? QStringLiteral(" COLLATE NOCASE") : QString()));
+        for (const QString &name : index.fields) {
+            // The server's collations apply to text only.
+            const FieldDef *field = schema.field(name);
+            const bool text = !ServerStore::isServer(*this) || !field
+                || ServerStore::sqlType(*field, true) == QLatin1String("TEXT");
+            fields.append(quoteIdentifier(name)
+                          + (index.caseInsensitive && text ? QStringLiteral(" COLLATE NOCASE") : QString()));
+        }
         const QString unique = index.unique ? QStringLiteral("UNIQUE ") : QString();
         const QString name = quoteIdentifier(indexName(table, index.name));
         // The server puts an index in its table's schema.

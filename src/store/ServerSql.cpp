@@ -107,6 +107,12 @@ QString translate(const QString &sql)
             } else if (wordIs(word, "BEGIN") && wordIs(peekWord(sql, end), "IMMEDIATE")) {
                 out += word;
                 end = skipWord(sql, end);
+            } else if (wordIs(word, "COLLATE") && wordIs(peekWord(sql, end), "NOCASE") && out.trimmed().endsWith(QLatin1Char('?'))) {
+                // A bound value compared under NOCASE only picks SQLite's index;
+                // the server takes no collation on a number.
+                while (!out.isEmpty() && out.back().isSpace())
+                    out.chop(1);
+                end = skipWord(sql, end);
             } else if (wordIs(word, "LIKE")) {
                 out += QStringLiteral("ILIKE");
             } else if (wordIs(word, "IFNULL")) {

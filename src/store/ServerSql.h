@@ -9,6 +9,8 @@
 //   (tables and columns are created with folded names);
 // - LIKE ignores the case of ASCII letters (ILIKE); "==" is "=";
 // - INSERT OR IGNORE skips rows that a key refuses (ON CONFLICT DO NOTHING);
+// - COLLATE NOCASE after a bound value is dropped (locally it only picks the
+//   index; the values so compared are numbers and dates);
 // - IFNULL, instr and last_insert_rowid() become their server forms; REAL
 //   is a double, as in SQLite.
 // NOCASE and TRUPPER exist on the server as a collation and a function of the
