@@ -69,7 +69,7 @@ protected:
 
 TEST_F(ServerSiteTest, DemoAndComputeGiveTheSameResultRowsOnBothStores)
 {
-    for (const QString &home : {local.path() + u"/"_s, server.path() + u"/"_s}) {
+    for (const QString &home : QStringList{local.path() + u"/"_s, server.path() + u"/"_s}) {
         for (const QStringList &command :
              {QStringList{u"init"_s}, QStringList{u"demo"_s, u"--persons"_s, u"12"_s, u"--from"_s, u"2026-01-01"_s, u"--to"_s, u"2026-01-31"_s},
               QStringList{u"compute"_s, u"--from"_s, u"2026-01-01"_s, u"--to"_s, u"2026-01-31"_s}}) {

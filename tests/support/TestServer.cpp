@@ -10,6 +10,8 @@
 
 #include <stdexcept>
 
+using namespace Qt::StringLiterals;
+
 namespace TestServer {
 
 namespace {
@@ -20,8 +22,8 @@ QString clusterUrl()
     const QString state = qEnvironmentVariable("VESK_TEST_CLUSTER");
     QFile file(state + QStringLiteral("/url"));
     if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(("VESK_TEST_CLUSTER is set but the test cluster is not running (no " + file.fileName()
-                                  + "); start it with scripts/pg-test-cluster.sh start " + state)
+        throw std::runtime_error(QString(u"VESK_TEST_CLUSTER is set but the test cluster is not running (no "_s
+                                         + file.fileName() + u"); start it with scripts/pg-test-cluster.sh start "_s + state)
                                      .toStdString());
     return QString::fromUtf8(file.readAll()).trimmed();
 }
@@ -38,11 +40,11 @@ void administer(const QString &sql)
         db.setUserName(url.userName());
         db.setDatabaseName(url.path().mid(1));
         if (!db.open())
-            throw std::runtime_error(("cannot reach the test cluster at " + url.toString() + ": " + db.lastError().text())
-                                         .toStdString());
+            throw std::runtime_error(
+                QString(u"cannot reach the test cluster at "_s + url.toString() + u": "_s + db.lastError().text()).toStdString());
         QSqlQuery q(db);
         if (!q.exec(sql))
-            throw std::runtime_error((sql + ": " + q.lastError().text()).toStdString());
+            throw std::runtime_error(QString(sql + u": "_s + q.lastError().text()).toStdString());
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
