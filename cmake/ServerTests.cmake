@@ -13,6 +13,10 @@ set_tests_properties(server_cluster_stop PROPERTIES FIXTURES_CLEANUP pgcluster)
 # not run there yet; VESK_SERVER_ONLY_<sub>: only these cases run there.
 set(VESK_SERVER_TESTS store cli)
 set(VESK_SERVER_ONLY_cli "ServerSiteTest.*")
+# Local by nature: the SQLite files, their journal and their catalogue.
+set(VESK_SERVER_PENDING_store "WriteAheadLog.*:PrepareDatabase.*")
+# Pending: the windows' table models on the server (folded names).
+string(APPEND VESK_SERVER_PENDING_store ":TableBinding.*")
 foreach(sub IN LISTS VESK_SERVER_TESTS)
     if(NOT TARGET test_${sub})
         continue()
