@@ -30,9 +30,9 @@ file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR}
      ${SOURCE_DIR}/bench/*.h ${SOURCE_DIR}/bench/*.cpp)
 
 # Catalogue queries, pragmas, SQLite's own date functions, row ids and
-# INSERT OR REPLACE (INSERT OR IGNORE and LIKE, IFNULL, instr and
-# last_insert_rowid() have server forms in the store).
-set(sqlite_only_sql "sqlite_master|sqlite_sequence|PRAGMA |INSERT OR (REPLACE|ABORT|FAIL|ROLLBACK)|julianday\\(|strftime\\('|datetime\\('|datetime\\([a-z]\\.\\\\\"|[ (]date\\([a-z]\\.\\\\\"|[ (]date\\('|SELECT rowid|[ (]rowid[ ,)]|AUTOINCREMENT|group_concat\\(| GLOB ")
+# INSERT OR REPLACE (INSERT OR IGNORE and LIKE, IFNULL, instr, group_concat
+# and last_insert_rowid() have server forms in the store).
+set(sqlite_only_sql "sqlite_master|sqlite_sequence|PRAGMA |INSERT OR (REPLACE|ABORT|FAIL|ROLLBACK)|julianday\\(|strftime\\('|datetime\\('|datetime\\([a-z]\\.\\\\\"|[ (]date\\([a-z]\\.\\\\\"|[ (]date\\('|SELECT rowid|[ (]rowid[ ,)]|AUTOINCREMENT| GLOB ")
 
 set(violations "")
 foreach(file ${files})

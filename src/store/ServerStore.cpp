@@ -29,6 +29,12 @@ void ensureSchemas(Database &db)
                                "deterministic = false)"));
     db.exec(QStringLiteral("CREATE OR REPLACE FUNCTION public.trupper(t text) RETURNS text LANGUAGE sql IMMUTABLE "
                            "AS $$SELECT upper(t COLLATE \"tr-x-icu\")$$"));
+    // group_concat(x), as the local files have it: the values joined by commas.
+    db.exec(QStringLiteral("CREATE OR REPLACE FUNCTION public.group_concat_step(acc text, v anyelement) RETURNS text "
+                           "LANGUAGE sql IMMUTABLE AS $$SELECT CASE WHEN v IS NULL THEN acc WHEN acc IS NULL "
+                           "THEN CAST(v AS text) ELSE acc || ',' || CAST(v AS text) END$$"));
+    db.exec(QStringLiteral("CREATE OR REPLACE AGGREGATE public.group_concat(anyelement) "
+                           "(SFUNC = public.group_concat_step, STYPE = text)"));
     db.exec(QStringLiteral("CREATE OR REPLACE FUNCTION public.secondsof(t text) RETURNS bigint LANGUAGE sql IMMUTABLE "
                            "AS $$SELECT CAST(extract(epoch FROM CAST(nullif(t, '') AS timestamp)) AS bigint)$$"));
     transaction.commit();

@@ -15,7 +15,8 @@ bool isServer(const Database &db);
 // The site's database gets the schemas main and kok, the NOCASE collation and
 // the functions queries of both engines call: TRUPPER(x) (Turkish upper
 // case) and SECONDSOF(x) (the seconds since 1970 of a stored date or
-// date-time text). Once, by whichever connection comes first.
+// date-time text), and group_concat(x) as SQLite has it. Once, by whichever
+// connection comes first.
 void ensureSchemas(Database &db);
 // The column type of a field: the local files' affinity names, or on the
 // server types that keep the same values (64-bit whole numbers, doubles,
