@@ -11,12 +11,14 @@ set_tests_properties(server_cluster_stop PROPERTIES FIXTURES_CLEANUP pgcluster)
 
 # The executables run on the server. VESK_SERVER_PENDING_<sub>: cases that do
 # not run there yet; VESK_SERVER_ONLY_<sub>: only these cases run there.
-set(VESK_SERVER_TESTS store cli)
+set(VESK_SERVER_TESTS store timesheet cli)
 set(VESK_SERVER_ONLY_cli "ServerSiteTest.*")
 # Local by nature: the SQLite files, their journal and their catalogue.
 set(VESK_SERVER_PENDING_store "WriteAheadLog.*:PrepareDatabase.*")
 # Pending: the windows' table models on the server (folded names).
 string(APPEND VESK_SERVER_PENDING_store ":TableBinding.*")
+# Local by nature: the failure is forced through a table name only SQLite reserves.
+set(VESK_SERVER_PENDING_timesheet "TimesheetRun.AFailureWhilePuttingTheTablesInPlaceKeepsThePreviousRun")
 foreach(sub IN LISTS VESK_SERVER_TESTS)
     if(NOT TARGET test_${sub})
         continue()
