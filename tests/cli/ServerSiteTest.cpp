@@ -105,3 +105,31 @@ TEST_F(ServerSiteTest, AnUnreachableServerIsReportedWithWhatToCheck)
     EXPECT_NE(r.exitCode, 0);
     EXPECT_TRUE(r.err.contains(u"Sunucuya bağlanılamadı: postgresql://vesk@127.0.0.1:1/vesk"_s)) << r.err.toStdString();
 }
+
+TEST_F(ServerSiteTest, PointingAHomeAtAServerChecksItFirstThenInitCreatesTheTables)
+{
+    const QString home = local.path() + u"/"_s;
+    ASSERT_EQ(runCli({u"init"_s, u"--home"_s, home}).exitCode, 0);
+
+    const CliResult refused = runCli({u"server"_s, u"--home"_s, home, u"--address"_s, u"postgresql://vesk@127.0.0.1:1/vesk"_s});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains(u"yanıt veren bir sunucu yok"_s) && refused.err.contains(u"Ayarlar değişmedi."_s))
+        << refused.err.toStdString();
+    EXPECT_EQ(IniFile::load(home + u"VelmoraVESK.ini"_s).value(ServerAddress::settingsSection(), ServerAddress::settingsKey()),
+              QString());
+
+    const CliResult pointed = runCli({u"server"_s, u"--home"_s, home, u"--address"_s, address});
+    ASSERT_EQ(pointed.exitCode, 0) << pointed.err.toStdString();
+    const CliResult empty = runCli({u"server"_s, u"--home"_s, home, u"--check"_s});
+    EXPECT_EQ(empty.exitCode, 1);
+    EXPECT_TRUE(empty.err.contains(u"bu programın tabloları yok"_s)) << empty.err.toStdString();
+
+    ASSERT_EQ(runCli({u"init"_s, u"--home"_s, home}).exitCode, 0);
+    const CliResult ready = runCli({u"server"_s, u"--home"_s, home, u"--check"_s});
+    EXPECT_EQ(ready.exitCode, 0) << ready.err.toStdString();
+    EXPECT_TRUE(ready.out.contains(u"Bağlantı başarılı: "_s + address)) << ready.out.toStdString();
+
+    // Back to the local files.
+    ASSERT_EQ(runCli({u"server"_s, u"--home"_s, home, u"--address"_s, u""_s}).exitCode, 0);
+    EXPECT_EQ(runCli({u"server"_s, u"--home"_s, home, u"--check"_s}).exitCode, 3);
+}
