@@ -427,7 +427,9 @@ void Database::deleteTable(Location location, const QString &table)
 void Database::emptyTable(Location location, const QString &table)
 {
     if (ServerStore::isServer(*this)) {
-        exec(QStringLiteral("TRUNCATE %1 RESTART IDENTITY").arg(qualified(location, table)));
+        // DELETE, not TRUNCATE: a table's guards see every row that goes.
+        exec(QStringLiteral("DELETE FROM %1").arg(qualified(location, table)));
+        ServerStore::resyncAutoIncrement(*this, location, table);
         return;
     }
     exec(QStringLiteral("DELETE FROM %1").arg(qualified(location, table)));

@@ -2,6 +2,8 @@
 
 #include "common/VeskError.h"
 
+#include <QRegularExpression>
+
 namespace ServerSql {
 
 QString foldIdentifier(const QString &name)
@@ -43,6 +45,12 @@ qsizetype skipWord(const QString &sql, qsizetype at)
     while (at < sql.size() && isWordChar(sql.at(at)))
         ++at;
     return at;
+}
+// "WHERE 0" or "WHERE 1" standing alone (not "WHERE 1 = 1").
+bool isBareTruth(const QString &sql, qsizetype at)
+{
+    static const QRegularExpression bare(QStringLiteral("^\\s+[01](\\s*$|\\s*\\)|\\s+[A-Za-z])"));
+    return bare.match(QStringView(sql).mid(at)).hasMatch();
 }
 } // namespace
 
@@ -113,6 +121,11 @@ QString translate(const QString &sql)
                 while (!out.isEmpty() && out.back().isSpace())
                     out.chop(1);
                 end = skipWord(sql, end);
+            } else if (wordIs(word, "WHERE") && isBareTruth(sql, end)) {
+                // "WHERE 0" / "WHERE 1": the server wants a true/false there.
+                const qsizetype digit = sql.indexOf(QRegularExpression(QStringLiteral("[01]")), end);
+                out += word + QLatin1Char(' ') + (sql.at(digit) == QLatin1Char('0') ? QStringLiteral("false") : QStringLiteral("true"));
+                end = digit + 1;
             } else if (wordIs(word, "LIKE")) {
                 out += QStringLiteral("ILIKE");
             } else if (wordIs(word, "IFNULL")) {

@@ -22,6 +22,8 @@ TEST(ServerSqlTest, TranslatesWhatOnlySqliteReadsAndLeavesStringsAlone)
         {u"SELECT IFNULL(a, 0), instr(b, 'x'), last_insert_rowid(), CAST(c AS REAL) FROM t WHERE a == 1"_s,
          u"SELECT COALESCE(a, 0), strpos(b, 'x'), lastval(), CAST(c AS DOUBLE PRECISION) FROM t WHERE a = 1"_s},
         {u"BEGIN IMMEDIATE"_s, u"BEGIN"_s},
+        {u"CREATE TABLE x AS SELECT * FROM y WHERE 0"_s, u"CREATE TABLE x AS SELECT * FROM y WHERE false"_s},
+        {u"SELECT * FROM y WHERE 1 = 1 AND z = 0"_s, u"SELECT * FROM y WHERE 1 = 1 AND z = 0"_s},
         {u"SELECT a FROM t WHERE KAYITNO = ? COLLATE NOCASE AND TARIH >= ? COLLATE NOCASE ORDER BY TARIH COLLATE NOCASE"_s,
          u"SELECT a FROM t WHERE KAYITNO = ? AND TARIH >= ? ORDER BY TARIH COLLATE NOCASE"_s},
         {u"SELECT [HHT], 'it''s LIKE this', 1e5 FROM x"_s, u"SELECT \"hht\", 'it''s LIKE this', 1e5 FROM x"_s},
