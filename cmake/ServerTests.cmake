@@ -11,7 +11,7 @@ set_tests_properties(server_cluster_stop PROPERTIES FIXTURES_CLEANUP pgcluster)
 
 # The executables run on the server. VESK_SERVER_PENDING_<sub>: cases that do
 # not run there yet; VESK_SERVER_ONLY_<sub>: only these cases run there.
-set(VESK_SERVER_TESTS store timesheet cli)
+set(VESK_SERVER_TESTS store timesheet definitions period cli)
 set(VESK_SERVER_ONLY_cli "ServerSiteTest.*")
 # Local by nature: the SQLite files, their journal and their catalogue.
 set(VESK_SERVER_PENDING_store "WriteAheadLog.*:PrepareDatabase.*")
@@ -19,6 +19,11 @@ set(VESK_SERVER_PENDING_store "WriteAheadLog.*:PrepareDatabase.*")
 string(APPEND VESK_SERVER_PENDING_store ":TableBinding.*")
 # Local by nature: the failure is forced through a table name only SQLite reserves.
 set(VESK_SERVER_PENDING_timesheet "TimesheetRun.AFailureWhilePuttingTheTablesInPlaceKeepsThePreviousRun")
+# Pending: the test reads rows in rowid order; the windows' table models; backups of a server site.
+set(VESK_SERVER_PENDING_definitions "BulkRunTest.SelectedPersonsOnlyAndInTheirOrder:HandChangeTrail.EachKindOfHandChangeLeavesOneRowWithItsOldAndNewValues:HandChangeTrail.RowsSurviveACarryOverAndARestoreOfALaterBackup")
+# Pending: backups of a server site (the carry-over's safety backup); the
+# failure injected through an SQLite trigger.
+set(VESK_SERVER_PENDING_period "CarryOver.TrimsArchiveAndCurrentTablesToTheMonthsWindows:CarryOver.NoPutsTheOldArchivesIntoTheSafetyCopyFolder:CarryOver.AnErrorPartWayRollsEverythingBackAndIsShown")
 foreach(sub IN LISTS VESK_SERVER_TESTS)
     if(NOT TARGET test_${sub})
         continue()
