@@ -3,7 +3,7 @@
 #include "settings/ProgramSettings.h"
 #include "store/Database.h"
 #include "store/TableSchemas.h"
-#include "store/SqliteStatement.h"
+#include "store/Statement.h"
 #include "timesheet/TimesheetRun.h"
 
 #include <QCoreApplication>
@@ -38,7 +38,7 @@ QString insertSql(const QString &table, const TableSchema &schema)
 
 // Rows shaped like result rows: a name, three date-times, integers and
 // amounts, so the insert costs what a real row costs.
-void fill(SqliteStatement &s, const TableSchema &schema, std::int64_t row)
+void fill(Statement &s, const TableSchema &schema, std::int64_t row)
 {
     int i = 0;
     for (const FieldDef &f : schema.allFields()) {
@@ -66,8 +66,8 @@ qint64 insertOnly(Database &db, std::int64_t dailyRows, int totalRows)
     timer.start();
     {
         Transaction tx(db);
-        SqliteStatement d(db, insertSql(daily, TableSchemas::sonuc()));
-        SqliteStatement t(db, insertSql(totals, TableSchemas::topSonuc()));
+        Statement d(db, insertSql(daily, TableSchemas::sonuc()));
+        Statement t(db, insertSql(totals, TableSchemas::topSonuc()));
         for (std::int64_t r = 0; r < dailyRows; ++r)
             fill(d, TableSchemas::sonuc(), r);
         for (int r = 0; r < totalRows; ++r)

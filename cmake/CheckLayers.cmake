@@ -1,5 +1,6 @@
 # Fails when a file includes a project header from a layer above its own,
-# or when SQLite's own header is used outside the store.
+# when SQLite's own header is used outside the store, or when SQL outside the
+# store uses what only SQLite reads (the store gives each a portable form).
 #   cmake -DSOURCE_DIR=<repo> -P cmake/CheckLayers.cmake
 # Layers, bottom to top: common, settings, store, the subsystem cores,
 # the command-line programs, the windows (*/ui), the application shell.
@@ -28,6 +29,11 @@ file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR}
      ${SOURCE_DIR}/tools/*.h ${SOURCE_DIR}/tools/*.cpp
      ${SOURCE_DIR}/bench/*.h ${SOURCE_DIR}/bench/*.cpp)
 
+# Catalogue queries, pragmas, SQLite's own date functions, row ids and
+# INSERT OR REPLACE (INSERT OR IGNORE and LIKE, IFNULL, instr, group_concat
+# and last_insert_rowid() have server forms in the store).
+set(sqlite_only_sql "sqlite_master|sqlite_sequence|PRAGMA |INSERT OR (REPLACE|ABORT|FAIL|ROLLBACK)|julianday\\(|strftime\\('|datetime\\('|datetime\\([a-z]\\.\\\\\"|[ (]date\\([a-z]\\.\\\\\"|[ (]date\\('|SELECT rowid|[ (]rowid[ ,)]|AUTOINCREMENT| GLOB ")
+
 set(violations "")
 foreach(file ${files})
     if(file MATCHES "^src/([^/]+)/")
@@ -44,6 +50,14 @@ foreach(file ${files})
         set(file_is_ui FALSE)
     endif()
     layer_rank(${folder} ${file_is_ui} file_rank)
+
+    if(NOT file MATCHES "^src/store/")
+        file(STRINGS ${SOURCE_DIR}/${file} engine_only REGEX "${sqlite_only_sql}")
+        foreach(line ${engine_only})
+            string(STRIP "${line}" line)
+            string(APPEND violations "  ${file}: SQL only SQLite reads: ${line}\n")
+        endforeach()
+    endif()
 
     file(STRINGS ${SOURCE_DIR}/${file} includes REGEX "^#include [\"<]")
     foreach(line ${includes})
@@ -68,7 +82,7 @@ foreach(file ${files})
 endforeach()
 
 if(violations)
-    message(FATAL_ERROR "Includes that point up the layers:\n${violations}")
+    message(FATAL_ERROR "Includes that point up the layers, or SQL only SQLite reads outside the store:\n${violations}")
 endif()
 list(LENGTH files count)
 message(STATUS "layers: ${count} files, every include points down")

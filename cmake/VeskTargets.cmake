@@ -117,6 +117,8 @@ foreach(dir ${test_dirs})
     endforeach()
 endforeach()
 
+include(${PROJECT_SOURCE_DIR}/cmake/ServerTests.cmake)
+
 # Layers point one way: no file includes a header of a layer above its own.
 add_test(NAME layers COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake)
 

@@ -9,7 +9,7 @@ packages=(
     qt6-translations-l10n
     libgl-dev libxkbcommon-dev
     libxlsxwriter-dev libzip-dev zip unzip
-    libsqlite3-dev
+    libsqlite3-dev postgresql
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth
     fonts-dejavu-core poppler-utils

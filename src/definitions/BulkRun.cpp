@@ -7,6 +7,7 @@
 #include "definitions/PunchPairPlan.h"
 #include "store/AuditTrail.h"
 #include "store/Database.h"
+#include "store/EngineError.h"
 #include "store/RunLock.h"
 #include "store/SqlValue.h"
 
@@ -80,9 +81,9 @@ void requireRaiseFits(Database &db, const QString &persons, const QList<qint64> 
 QString personError(Database &db, const PeriodTableNames &names, qint64 key, const QString &message)
 {
     QString reason = message;
-    if (message.contains(QStringLiteral("UNIQUE constraint failed")))
+    if (EngineError::isDuplicateKey(message))
         reason = QStringLiteral("aynı kayıt zaten var");
-    else if (message.contains(QStringLiteral("database is locked")))
+    else if (EngineError::isLocked(message))
         reason = QStringLiteral("kayıt başka bir işlem tarafından kilitli");
     QSqlQuery q = db.exec(QStringLiteral("SELECT \"NO\", \"ISIM\", \"SOYAD\" FROM %1 WHERE \"KAYITNO\" = ?")
                               .arg(Database::qualified(Location::Data, names.persons())),

@@ -4,6 +4,7 @@
 #include "common/VeskError.h"
 #include "store/AuditTrail.h"
 #include "store/Database.h"
+#include "store/TableSchemas.h"
 #include "store/SqlValue.h"
 
 #include <QSqlRecord>
@@ -79,8 +80,11 @@ void MovementCorrection::remove(qint64 recordKey, Moment time)
     AuditChange change{m_names.movements(), rowText(recordKey, time), recordKey, time.date(),
                        AuditChange::Action::Delete, {}, {}, m_command};
     const QSqlRecord fields = old.record();
-    for (int i = 0; i < fields.count(); ++i)
-        change.before.insert(fields.fieldName(i), fields.value(i));
+    for (int i = 0; i < fields.count(); ++i) {
+        // The declared names (the server gives them folded).
+        const FieldDef *declared = TableSchemas::kayitlar().field(fields.fieldName(i));
+        change.before.insert(declared ? declared->name : fields.fieldName(i), fields.value(i));
+    }
     old.finish();
     m_db.exec(QStringLiteral("DELETE FROM %1 WHERE \"KAYITNO\" = ? AND \"GIRIS\" = ?").arg(table),
               {double(recordKey), SqlValue::dateTime(time)});

@@ -14,7 +14,7 @@ namespace {
 // records.
 QString positions(const QString &movements, const QString &persons)
 {
-    return QStringLiteral("p AS (SELECT rowid AS rid, \"KAYITNO\" AS person, \"GIRIS\" AS entry, "
+    return QStringLiteral("p AS (SELECT \"KAYITNO\" AS person, \"GIRIS\" AS entry, "
                           "row_number() OVER (PARTITION BY \"KAYITNO\" ORDER BY \"GIRIS\") AS pos FROM %1 "
                           "WHERE \"KAYITNO\" IN (SELECT \"KAYITNO\" FROM %2))")
         .arg(Database::qualified(Location::Data, movements), Database::qualified(Location::Data, persons));
@@ -32,7 +32,8 @@ int dropOutsideKeptPair(Database &db, const QString &movements, const QString &p
                         const QString &comparison, const QString &dropped, Moment bound)
 {
     const QString sql = u"WITH %1, k AS (SELECT person, %2 AS pos FROM p WHERE pos % 2 = 1 AND entry %3 ? "
-                        "GROUP BY person) DELETE FROM %4 WHERE rowid IN (SELECT p.rid FROM p LEFT JOIN k "
+                        "GROUP BY person) DELETE FROM %4 WHERE (\"KAYITNO\", \"GIRIS\") IN (SELECT p.person, p.entry FROM p "
+                        "LEFT JOIN k "
                         "ON k.person = p.person WHERE k.pos IS NULL OR %5)"_s
                             .arg(positions(movements, persons), pick, comparison,
                                  Database::qualified(Location::Data, movements), dropped);

@@ -141,19 +141,20 @@ LeaveCardTransfer::Result LeaveCardTransfer::run(bool restart, Progress *progres
     const QString movements = Database::qualified(Location::Data, m_names.movements());
     struct Row
     {
-        qint64 rowId;
+        QVariant storedKey; // the row's key as stored, to mark it
+        QVariant storedEntry;
         qint64 recordKey;
         Moment time;
         int leaveType;
     };
     QList<Row> rows;
     {
-        QSqlQuery q = m_db.exec(QStringLiteral("SELECT rowid, \"KAYITNO\", \"GIRIS\", \"TUR\" FROM %1 WHERE \"TUR\" > 0%2 "
+        QSqlQuery q = m_db.exec(QStringLiteral("SELECT \"KAYITNO\", \"GIRIS\", \"TUR\" FROM %1 WHERE \"TUR\" > 0%2 "
                                                "ORDER BY \"KAYITNO\", \"GIRIS\"")
                                     .arg(movements, restart ? QString() : QStringLiteral(" AND COALESCE(\"AKTAR\", 0) <> 1")));
         while (q.next())
-            rows.append({q.value(0).toLongLong(), wholeNumber(q.value(1)), SqlValue::toMoment(q.value(2)),
-                         SqlValue::toInt(q.value(3))});
+            rows.append({q.value(0), q.value(1), wholeNumber(q.value(0)), SqlValue::toMoment(q.value(1)),
+                         SqlValue::toInt(q.value(2))});
     }
     result.selected = int(rows.size());
     if (rows.isEmpty())
@@ -179,7 +180,8 @@ LeaveCardTransfer::Result LeaveCardTransfer::run(bool restart, Progress *progres
         }
         if (transferRow(row.recordKey, row.time, row.leaveType, personShown))
             ++result.transferred;
-        m_db.exec(QStringLiteral("UPDATE %1 SET \"AKTAR\" = 1 WHERE rowid = ?").arg(movements), {row.rowId});
+        m_db.exec(QStringLiteral("UPDATE %1 SET \"AKTAR\" = 1 WHERE \"KAYITNO\" = ? AND \"GIRIS\" = ?").arg(movements),
+                  {row.storedKey, row.storedEntry});
         ++result.visited;
         if (progress) {
             progress->setPercent(int(qint64(result.visited) * 100 / result.selected));

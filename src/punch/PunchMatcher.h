@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/Moment.h"
-#include "store/SqliteStatement.h"
+#include "store/Statement.h"
 
 #include <QHash>
 
@@ -56,7 +56,7 @@ private:
     QHash<qint64, int> m_leaveByCard;
     // Prepared once on the raw connection: a download stores every record
     // through it, and the generic layer cost more than the insert.
-    SqliteStatement m_insert;
+    Statement m_insert;
     int m_carriedLeaveCode = 0;
     Moment m_leaveCardTime;
 };

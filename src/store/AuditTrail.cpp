@@ -2,10 +2,13 @@
 
 #include "common/Clock.h"
 #include "store/Database.h"
+#include "store/ServerSql.h"
+#include "store/ServerStore.h"
 #include "store/SqlValue.h"
 #include "common/VeskError.h"
 
 #include <QSqlError>
+#include <QSqlDriver>
 #include <QSqlQuery>
 
 #include <QJsonDocument>
@@ -74,6 +77,16 @@ const TableSchema &schema()
 void ensureGuards(Database &db)
 {
     const QString table = quoteIdentifier(tableName());
+    if (ServerStore::isServer(db)) {
+        db.exec(QStringLiteral("CREATE OR REPLACE FUNCTION %1.degismez_silinmez() RETURNS trigger LANGUAGE plpgsql "
+                               "AS $$BEGIN RAISE EXCEPTION 'Değişiklik geçmişi değiştirilemez ve silinemez.'; END$$")
+                    .arg(Database::RootSchema));
+        db.exec(QStringLiteral("CREATE OR REPLACE TRIGGER %1 BEFORE UPDATE OR DELETE ON %2 FOR EACH ROW "
+                               "EXECUTE FUNCTION %3.degismez_silinmez()")
+                    .arg(quoteIdentifier(tableName() + QStringLiteral("_degismez")),
+                         Database::qualified(Location::Root, tableName()), Database::RootSchema));
+        return;
+    }
     for (const auto &[suffix, event] : {std::pair{"degismez", "UPDATE"}, std::pair{"silinmez", "DELETE"}}) {
         db.exec(QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1.%2 BEFORE %3 ON %4 BEGIN "
                                "SELECT RAISE(ABORT, 'Değişiklik geçmişi değiştirilemez ve silinemez.'); END")
@@ -110,10 +123,12 @@ void record(QSqlDatabase connection, const AuditChange &change)
             return;
     }
     QSqlQuery query(connection);
-    query.prepare(QStringLiteral("INSERT INTO %1 (\"Zaman\", \"Kullanici\", \"Istasyon\", \"Tablo\", \"Kayit\", "
-                                 "\"PerKayitNo\", \"Gun\", \"Islem\", \"Eski\", \"Yeni\", \"Komut\") "
-                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                      .arg(Database::qualified(Location::Root, tableName())));
+    const QString sql = QStringLiteral("INSERT INTO %1 (\"Zaman\", \"Kullanici\", \"Istasyon\", \"Tablo\", \"Kayit\", "
+                                       "\"PerKayitNo\", \"Gun\", \"Islem\", \"Eski\", \"Yeni\", \"Komut\") "
+                                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                            .arg(Database::qualified(Location::Root, tableName()));
+    const bool server = connection.driver() && connection.driver()->dbmsType() == QSqlDriver::PostgreSQL;
+    query.prepare(server ? ServerSql::translate(sql) : sql);
     for (const QVariant &value :
          {SqlValue::dateTime(Clock::system().now()), SqlValue::text(user(), 40), SqlValue::text(workstation(), 60),
           SqlValue::text(change.table, 40), SqlValue::text(change.row, 120), QVariant(change.person),

@@ -27,7 +27,7 @@ QString insertSql(const QString &qualifiedTable, const TableSchema &schema)
 class Binder
 {
 public:
-    explicit Binder(SqliteStatement &s) : m_s(s) {}
+    explicit Binder(Statement &s) : m_s(s) {}
     Binder &integer(std::int64_t v)
     {
         m_s.bindInt(m_i++, v);
@@ -60,7 +60,7 @@ public:
     }
 
 private:
-    SqliteStatement &m_s;
+    Statement &m_s;
     int m_i = 0;
 };
 } // namespace

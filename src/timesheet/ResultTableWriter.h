@@ -2,7 +2,7 @@
 
 #include "timesheet/ResultSink.h"
 
-#include "store/SqliteStatement.h"
+#include "store/Statement.h"
 
 #include <QString>
 
@@ -29,8 +29,8 @@ public:
     std::int64_t totalRows() const { return m_totalRows; }
 
 private:
-    SqliteStatement m_daily;
-    SqliteStatement m_totals;
+    Statement m_daily;
+    Statement m_totals;
     std::int64_t m_dailyRows = 0;
     std::int64_t m_totalRows = 0;
 };

@@ -1,7 +1,7 @@
 #include "timesheet/StoredSonucReader.h"
 
 #include "store/Database.h"
-#include "store/SqliteStatement.h"
+#include "store/Statement.h"
 #include "store/TableSchemas.h"
 #include "timesheet/SonucColumns.h"
 
@@ -14,7 +14,7 @@ std::map<std::int64_t, std::vector<SonucRow>> StoredSonucReader::read(double sic
     QStringList names;
     for (const SonucColumns::Column &c : columns)
         names.append(quoteIdentifier(QString::fromLatin1(c.name)));
-    SqliteStatement q(m_db,
+    Statement q(m_db,
                       QStringLiteral("SELECT %1 FROM %2 WHERE \"Sicil\" = ? AND \"BasTarih\" >= ? AND "
                                      "\"BasTarih\" < ? ORDER BY \"BasTarih\", \"KayitNo\"")
                           .arg(names.join(QStringLiteral(", ")), m_table));

@@ -1,5 +1,7 @@
 #include "timesheet/TimesheetLoader.h"
 
+#include "store/TableSchemas.h"
+
 #include "definitions/SettingsPacking.h"
 #include "store/Database.h"
 #include "store/SqlValue.h"
@@ -87,8 +89,11 @@ AyarlarRecord readSettings(const QSqlQuery &r)
     // The packed fields are read where their layout is known.
     QVariantMap row;
     const QSqlRecord record = r.record();
-    for (int i = 0; i < record.count(); ++i)
-        row.insert(record.fieldName(i), record.value(i));
+    for (int i = 0; i < record.count(); ++i) {
+        // Keyed by the declared names (the server gives them folded).
+        const FieldDef *declared = TableSchemas::ayarlar().field(record.fieldName(i));
+        row.insert(declared ? declared->name : record.fieldName(i), record.value(i));
+    }
     const SettingsPacking::Packed packed = SettingsPacking::fromRow(row);
     a.GirCikTol = packed.GirCikTol;
     a.Shift = packed.Shift;

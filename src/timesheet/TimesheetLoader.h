@@ -3,7 +3,7 @@
 #include "settings/PeriodTableNames.h"
 #include "timesheet/PersonInputs.h"
 #include "timesheet/RunInputs.h"
-#include "store/SqliteStatement.h"
+#include "store/Statement.h"
 
 #include <QHash>
 
@@ -42,11 +42,11 @@ private:
     PeriodTableNames m_names;
     std::int64_t m_rangeStart;
     std::int64_t m_rangeEnd;
-    SqliteStatement m_person;
-    SqliteStatement m_punchesBefore;
-    SqliteStatement m_punches;
-    SqliteStatement m_leaves;
-    SqliteStatement m_extras;
+    Statement m_person;
+    Statement m_punchesBefore;
+    Statement m_punches;
+    Statement m_leaves;
+    Statement m_extras;
     QHash<int, std::optional<AyarlarRecord>> m_settings;
     QHash<int, std::shared_ptr<const CalendarPlan>> m_calendars;
 };

@@ -21,8 +21,11 @@ TEST(TableOperations, CopyAppendsKeepingAutoIncrementValues)
     db.exec(QStringLiteral("INSERT INTO \"Sonuc\" (\"KayitNo\", \"Sicil\", \"AdSoyad\") VALUES (5, 1, 'A'), (9, 2, 'B')"));
     db.createTable(Location::Data, QStringLiteral("Sc202403"), TableSchemas::sonuc().withoutAutoIncrement());
     EXPECT_EQ(db.copyRows(Location::Data, QStringLiteral("Sonuc"), Location::Data, QStringLiteral("Sc202403")), 2);
-    EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(\"KayitNo\") FROM \"Sc202403\"")).toString(),
-              QStringLiteral("5,9"));
+    QSqlQuery kept = db.exec(QStringLiteral("SELECT \"KayitNo\" FROM \"Sc202403\" ORDER BY 1"));
+    QStringList numbers;
+    while (kept.next())
+        numbers.append(kept.value(0).toString());
+    EXPECT_EQ(numbers.join(QLatin1Char(',')), QStringLiteral("5,9"));
     // Appending again breaks the key.
     EXPECT_THROW(db.copyRows(Location::Data, QStringLiteral("Sonuc"), Location::Data, QStringLiteral("Sc202403")),
                  VeskError);

@@ -1,7 +1,10 @@
 #include "support/TempHome.h"
 
 #include "common/Prompter.h"
+#include "settings/IniFile.h"
 #include "store/PrepareDatabase.h"
+#include "store/ServerAddress.h"
+#include "support/TestServer.h"
 
 #include <stdexcept>
 
@@ -10,9 +13,29 @@ TempHome::TempHome(Tables tables, Moment now)
 {
     if (!m_dir.isValid())
         throw std::runtime_error("cannot create a temporary home");
+    if (TestServer::enabled()) {
+        // The server run: the home names its own database in its settings,
+        // so the program, the command line and the windows all find it.
+        m_server = TestServer::createDatabase();
+        const ProgramFolder folder(m_dir.path());
+        IniFile ini = IniFile::load(folder.mainSettingsFile());
+        ini.setValue(ServerAddress::settingsSection(), ServerAddress::settingsKey(), m_server);
+        ini.save(folder.mainSettingsFile());
+    }
     m_settings = ProgramSettings::forHome(ProgramFolder(m_dir.path()), m_clock);
     if (tables == Tables::Prepared)
         prepare();
+}
+
+TempHome::~TempHome()
+{
+    m_db.reset();
+    if (!m_server.isEmpty()) {
+        try {
+            TestServer::dropDatabase(m_server);
+        } catch (...) {
+        }
+    }
 }
 
 Moment TempHome::defaultNow()

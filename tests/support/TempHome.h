@@ -16,6 +16,7 @@ public:
     enum class Tables { Prepared, None };
 
     explicit TempHome(Tables tables = Tables::Prepared, Moment now = defaultNow());
+    ~TempHome();
 
     static Moment defaultNow();
 
@@ -33,4 +34,5 @@ private:
     FixedClock m_clock;
     ProgramSettings m_settings;
     std::unique_ptr<Database> m_db;
+    QString m_server; // the home's own database on the test cluster, if any
 };

@@ -42,7 +42,7 @@ QString leaveSource(const PeriodTableNames &names, bool optional)
              Database::qualified(Location::Data, QStringLiteral("Izin")), join);
 }
 
-const QString kSeconds = QStringLiteral("(strftime('%s', i.\"SON\") - strftime('%s', i.\"BAS\"))");
+const QString kSeconds = QStringLiteral("(SECONDSOF(i.\"SON\") - SECONDSOF(i.\"BAS\"))");
 
 // The three sets of the list: other leaves covering the day by department,
 // the annual leaves covering it, the annual leaves starting after it.
@@ -55,16 +55,16 @@ QString listSql(const PeriodTableNames &names)
             .arg(kSeconds)
             .arg(SecondsPerDay);
     const QString source = leaveSource(names, true);
-    const QString covering = QStringLiteral("date(i.\"BAS\") <= ? AND date(i.\"SON\") >= ? AND %1 >= %2")
+    const QString covering = QStringLiteral("substr(i.\"BAS\", 1, 10) <= ? AND substr(i.\"SON\", 1, 10) >= ? AND %1 >= %2")
                                  .arg(kSeconds)
                                  .arg(ListedFrom);
-    const QString left = QStringLiteral("(strftime('%s', i.\"SON\") - strftime('%s', ?)) / %1").arg(SecondsPerDay);
+    const QString left = QStringLiteral("(SECONDSOF(i.\"SON\") - SECONDSOF(?)) / %1").arg(SecondsPerDay);
     return QStringLiteral("SELECT 1 AS \"Kume\", coalesce(d.\"Ad\", '') AS \"DepAd\", coalesce(d.\"No\", 0) AS \"DDNO\", "
                           "%1 AS \"Kalan\", %2 %3 "
                           "WHERE t.\"Tip\" <> 5 AND %4 "
                           "UNION ALL SELECT 2, 'YILLIK İZİNLER', coalesce(d.\"No\", 0) * 10, %1, %2 %3 WHERE t.\"Tip\" = 5 AND %4 "
                           "UNION ALL SELECT 3, 'YILLIK İZİNE ÇIKACAKLAR', coalesce(d.\"No\", 0) * 100, %5 / %6, %2 %3 "
-                          "WHERE t.\"Tip\" = 5 AND date(i.\"BAS\") > ? AND %5 >= %7 "
+                          "WHERE t.\"Tip\" = 5 AND substr(i.\"BAS\", 1, 10) > ? AND %5 >= %7 "
                           "ORDER BY 1, 3, \"BAS\", \"AdSoyad\"")
         .arg(left, columns, source, covering, kSeconds)
         .arg(SecondsPerDay)
@@ -87,7 +87,7 @@ std::vector<DepartmentCounts> summary(ReportContext &context, const QString &day
 {
     const QString sql = QStringLiteral("SELECT d.\"Ad\", sum(t.\"Tip\" = 5), sum(t.\"Tip\" = 4), sum(t.\"Tip\" = 3), "
                                        "sum(t.\"Tip\" IN (1, 2)), count(*) %1 "
-                                       "WHERE date(i.\"BAS\") <= ? AND date(i.\"SON\") >= ? AND %2 >= %3 "
+                                       "WHERE substr(i.\"BAS\", 1, 10) <= ? AND substr(i.\"SON\", 1, 10) >= ? AND %2 >= %3 "
                                        "GROUP BY d.\"No\" ORDER BY d.\"No\"")
                             .arg(leaveSource(context.settings.tableNames, false), kSeconds)
                             .arg(CountedFrom);

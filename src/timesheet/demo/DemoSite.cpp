@@ -72,7 +72,7 @@ DemoSite::Summary DemoSite::build()
     Summary summary;
     Transaction tx(m_db);
     writeDefinitions();
-    m_insertPunch = std::make_unique<SqliteStatement>(
+    m_insertPunch = std::make_unique<Statement>(
         m_db, QStringLiteral("INSERT INTO %1 (KAYITNO, GIRIS, CIKIS, MESAI, ONAY, YON, DUZ, TUR, AKTAR) "
                              "VALUES (?, ?, NULL, ?, ?, ?, ?, 0, 0)")
                   .arg(table(m_names.movements())));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "settings/PeriodTableNames.h"
-#include "store/SqliteStatement.h"
+#include "store/Statement.h"
 #include "timesheet/demo/DemoRandom.h"
 
 #include <QDate>
@@ -85,5 +85,5 @@ private:
     Options m_options;
     DemoRandom m_random;
     QHash<QDate, int> m_holidays;
-    std::unique_ptr<SqliteStatement> m_insertPunch;
+    std::unique_ptr<Statement> m_insertPunch;
 };
