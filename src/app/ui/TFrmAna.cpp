@@ -549,11 +549,11 @@ QMdiSubWindow *TFrmAna::addChildWindow(QWidget *widget, int picture)
     return sub;
 }
 
-void TFrmAna::printPersonList(const QString &query, const QVariantList &bindings)
+void TFrmAna::printPersonList(const PersonQuery &persons)
 {
     try {
         QWidget *widget =
-            ReportWindows::personList(database(), m_settings, m_prompter, m_clock, *m_reportTools, query, bindings);
+            ReportWindows::personList(database(), m_settings, m_prompter, m_clock, *m_reportTools, persons);
         // The list has no command of its own; it looks like every report.
         const CommandNode *anyReport = CommandTable::find({CommandId::Report, 1});
         addChildWindow(widget, anyReport ? anyReport->picture : 0);

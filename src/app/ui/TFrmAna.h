@@ -22,6 +22,7 @@ class Database;
 class DataFolderChange;
 class NavigationTree;
 class PeriodBox;
+class PersonQuery;
 class Prompter;
 class QComboBox;
 class QLabel;
@@ -90,8 +91,8 @@ public:
     void fillPeriodList();
 
     // The person search's "&Yazdır": the report preparation window on the
-    // person list of that search (its query and bound values).
-    void printPersonList(const QString &query, const QVariantList &bindings);
+    // person list of that search.
+    void printPersonList(const PersonQuery &persons);
 
     // F9: "Çakışan İzin Ara" while that command is enabled, else "Dosyadan Aktar".
     void runF9();

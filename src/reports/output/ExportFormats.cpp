@@ -1,6 +1,6 @@
 #include "reports/output/ExportFormats.h"
 
-#include "reports/ReportKind.h"
+#include "reports/engine/ExportFormat.h"
 #include "reports/output/CsvExport.h"
 #include "reports/output/HtmlExport.h"
 #include "reports/output/ImageExport.h"
@@ -39,7 +39,7 @@ QList<ExportFormatInfo> offered(int mask)
 {
     QList<ExportFormatInfo> out;
     for (const ExportFormatInfo &f : all())
-        if (f.bit == ExportFormat::Vrp || (mask & f.bit))
+        if (ExportFormat::offers(mask, f.bit))
             out.append(f);
     return out;
 }
