@@ -1,6 +1,6 @@
 #pragma once
 
-#include "punch/TerminalLogRecord.h"
+#include "punch/TerminalLogCursor.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -82,6 +82,5 @@ private:
     int m_connectMs = 5000;
     int m_replyMs = 10000;
     int m_lastError = Ok;
-    QList<TerminalLogRecord> m_logs;
-    qsizetype m_logCursor = 0;
+    TerminalLogCursor m_logs;
 };
