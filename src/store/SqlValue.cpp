@@ -30,7 +30,7 @@ QVariant time(int secondsOfDay)
 
 QVariant timeInDateTime(int secondsOfDay)
 {
-    return QStringLiteral("1899-12-30 ") + time(secondsOfDay).toString();
+    return QString(QStringLiteral("1899-12-30 ") + time(secondsOfDay).toString());
 }
 
 QVariant money(Money m)

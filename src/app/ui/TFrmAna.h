@@ -2,6 +2,7 @@
 
 #include "app/CommandTable.h"
 #include "common/ui/ChildWindowHost.h"
+#include "app/ui/CommandMenus.h"
 #include "app/ui/CommandWindows.h"
 #include "app/ui/PassCommands.h"
 #include "app/ui/TFrSec.h"
@@ -104,7 +105,7 @@ public:
     QAction *commandAction(CommandKey key) const;
     QAction *searchAction() const { return m_searchAction; }
     const QList<QAction *> &passActions() const { return m_passActions; }
-    QMenu *backupMenu() const { return m_backupMenu; }
+    QMenu *backupMenu() const { return m_menus.backupMenu(); }
     NavigationTree *navigationTree() const { return m_tree; }
     RecordNavigator *recordNavigator() const { return m_navigator; }
     QComboBox *periodBox() const { return m_periodBox; }
@@ -125,10 +126,7 @@ private:
     using SlotKey = std::pair<int, int>;
     static SlotKey slotKey(CommandKey key) { return {int(key.id), key.reportNumber}; }
 
-    void buildMenu();
-    void addMenuNodes(QMenu *menu, const QList<CommandNode> &nodes);
     void buildToolBars();
-    void buildWindowMenu(QMenu *menu);
     void installHiddenKeys();
     void firstShow();
     void prepareTables();
@@ -152,9 +150,7 @@ private:
 
     QMdiArea *m_mdi = nullptr;
     NavigationTree *m_tree = nullptr;
-    QMenu *m_backupMenu = nullptr;
-    QMenu *m_windowMenu = nullptr;
-    std::map<SlotKey, QAction *> m_actions;
+    CommandMenus m_menus;
     RecordNavigator *m_navigator = nullptr;
     QAction *m_searchAction = nullptr;
     QAction *m_reportSaveAction = nullptr;
