@@ -148,25 +148,15 @@ QToolBar *TFrmAna::toolBar(const QString &objectName) const
 
 void TFrmAna::buildToolBars()
 {
-    const MainToolBars bars = MainToolBars::build(this);
-    m_reportSaveAction = bars.reportSave;
-    m_reportOpenAction = bars.reportOpen;
-    m_printAction = bars.print;
-    m_searchAction = bars.search;
-    m_monitorAction = bars.monitor;
-    m_reportBar = bars.report;
-    m_periodBox = bars.periods;
-    m_clockLabel = bars.clock;
-    m_passBar = bars.pass;
-    m_passActions = bars.passActions;
-    connect(m_searchAction, &QAction::triggered, this, &TFrmAna::search);
-    connect(m_monitorAction, &QAction::triggered, this, [this] { runCommand({CommandId::Monitor}); });
-    m_navigator = new RecordNavigator(bars.records, m_prompter, this);
-    m_reportTools = new ReportToolBar(m_mdi, m_reportBar, m_reportSaveAction, m_reportOpenAction, m_printAction,
+    m_bars = MainToolBars::build(this);
+    connect(m_bars.search, &QAction::triggered, this, &TFrmAna::search);
+    connect(m_bars.monitor, &QAction::triggered, this, [this] { runCommand({CommandId::Monitor}); });
+    m_navigator = new RecordNavigator(m_bars.records, m_prompter, this);
+    m_reportTools = new ReportToolBar(m_mdi, m_bars.report, m_bars.reportSave, m_bars.reportOpen, m_bars.print,
                                       m_prompter, this);
-    m_periodSwitch = new PeriodBox(m_periodBox, m_settings, m_prompter, m_clock, *this, this);
-    for (qsizetype i = 0; i < m_passActions.size(); ++i) {
-        connect(m_passActions.at(i), &QAction::triggered, this, [this, command = PassCommands::Command(i)] {
+    m_periodSwitch = new PeriodBox(m_bars.periods, m_settings, m_prompter, m_clock, *this, this);
+    for (qsizetype i = 0; i < m_bars.passActions.size(); ++i) {
+        connect(m_bars.passActions.at(i), &QAction::triggered, this, [this, command = PassCommands::Command(i)] {
             if (passCommandsAvailable())
                 m_passCommands->runPassCommand(command);
         });
@@ -564,7 +554,7 @@ void TFrmAna::search()
 
 void TFrmAna::tickClock()
 {
-    m_clockLabel->setText(clockText(m_clock.now()));
+    m_bars.clock->setText(clockText(m_clock.now()));
 }
 
 // --- child windows and bindings -------------------------------------------
@@ -643,7 +633,7 @@ void TFrmAna::unbind(QWidget *owner)
 void TFrmAna::runF9()
 {
     updateCommandStates();
-    QAction *overlap = m_passActions.value(int(m_passActions.size()) - 1);
+    QAction *overlap = m_bars.passActions.value(int(m_bars.passActions.size()) - 1);
     if (overlap && overlap->isEnabled()) {
         overlap->trigger();
         return;
@@ -660,18 +650,18 @@ void TFrmAna::updateCommandStates()
     if (QMenu *backup = m_menus.backupMenu(); backup && backup->isEnabled() == ApplicationBusy::isSet())
         backup->setEnabled(!ApplicationBusy::isSet());
     m_navigator->updateState();
-    enableAction(m_searchAction, bool(m_searchHandler));
+    enableAction(m_bars.search, bool(m_searchHandler));
 
     // The report tool bar belongs to the active report preview.
-    enableAction(m_printAction, m_reportTools->barVisible());
-    enableAction(m_reportSaveAction, m_reportTools->canSave());
-    enableAction(m_monitorAction, m_windows.has(CommandId::Monitor));
+    enableAction(m_bars.print, m_reportTools->barVisible());
+    enableAction(m_bars.reportSave, m_reportTools->canSave());
+    enableAction(m_bars.monitor, m_windows.has(CommandId::Monitor));
 
     // The pass commands belong to the personnel window.
     const bool personnelOpen = openWindowOf({CommandId::PersonelTanimlari}) != nullptr;
-    if (m_passBar->isHidden() == personnelOpen)
-        m_passBar->setVisible(personnelOpen);
+    if (m_bars.pass->isHidden() == personnelOpen)
+        m_bars.pass->setVisible(personnelOpen);
     const bool passEnabled = personnelOpen && passCommandsAvailable();
-    for (QAction *action : std::as_const(m_passActions))
+    for (QAction *action : std::as_const(m_bars.passActions))
         enableAction(action, passEnabled);
 }

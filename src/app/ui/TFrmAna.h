@@ -4,6 +4,7 @@
 #include "common/ui/ChildWindowHost.h"
 #include "app/ui/CommandMenus.h"
 #include "app/ui/CommandWindows.h"
+#include "app/ui/MainToolBars.h"
 #include "app/ui/PassCommands.h"
 #include "app/ui/TFrSec.h"
 #include "app/ui/TFrSplash.h"
@@ -103,13 +104,13 @@ public:
 
     // For tests and later windows.
     QAction *commandAction(CommandKey key) const;
-    QAction *searchAction() const { return m_searchAction; }
-    const QList<QAction *> &passActions() const { return m_passActions; }
+    QAction *searchAction() const { return m_bars.search; }
+    const QList<QAction *> &passActions() const { return m_bars.passActions; }
     QMenu *backupMenu() const { return m_menus.backupMenu(); }
     NavigationTree *navigationTree() const { return m_tree; }
     RecordNavigator *recordNavigator() const { return m_navigator; }
-    QComboBox *periodBox() const { return m_periodBox; }
-    QLabel *clockLabel() const { return m_clockLabel; }
+    QComboBox *periodBox() const { return m_bars.periods; }
+    QLabel *clockLabel() const { return m_bars.clock; }
     QToolBar *toolBar(const QString &objectName) const;
     BackupController *backup() const { return m_backup; }
     TFrSplash *splash() const { return m_splash; }
@@ -151,21 +152,12 @@ private:
     QMdiArea *m_mdi = nullptr;
     NavigationTree *m_tree = nullptr;
     CommandMenus m_menus;
+    MainToolBars m_bars;
     RecordNavigator *m_navigator = nullptr;
-    QAction *m_searchAction = nullptr;
-    QAction *m_reportSaveAction = nullptr;
-    QAction *m_reportOpenAction = nullptr;
-    QAction *m_printAction = nullptr;
-    QAction *m_monitorAction = nullptr;
-    QToolBar *m_reportBar = nullptr;
     ReportToolBar *m_reportTools = nullptr;
-    QToolBar *m_passBar = nullptr;
-    QList<QAction *> m_passActions;
     QPointer<QWidget> m_passOwner;
     PassCommands *m_passCommands = nullptr;
-    QComboBox *m_periodBox = nullptr;
     PeriodBox *m_periodSwitch = nullptr;
-    QLabel *m_clockLabel = nullptr;
     QTimer m_clockTimer;
 
     std::map<SlotKey, QPointer<QMdiSubWindow>> m_slots;
