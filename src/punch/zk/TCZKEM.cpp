@@ -159,7 +159,7 @@ bool TCZKEM::openSession(ZkConnection::Transport transport, const QString &ip, q
     m_userRecordSize = 0;
     m_templates.clear();
     m_templatesLoaded = false;
-    m_logs.clear();
+    m_logs.reset({});
     m_userIteration.clear();
 
     // Both are courtesies: a terminal that refuses them still works.
