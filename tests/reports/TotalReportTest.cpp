@@ -147,7 +147,7 @@ TEST(PersonnelList, ListsThePersonsOfTheQueryWithTheirCount)
     request.kind = 24;
     PersonQuery persons(site.home.settings().tableNames);
     ASSERT_TRUE(persons.setSearchColumn(QStringLiteral("ISIM")));
-    persons.setSearchText(QStringLiteral("ü"));
+    persons.setSearchText(QStringLiteral("şen")); // Turkish upper case: "ŞEN"
     request.persons = persons;
     const GeneratedReport report = ReportGenerator(site.home.settings(), site.home.clock()).generate(request);
     const QList<QStringList> rows = bandRows(*report.document);
