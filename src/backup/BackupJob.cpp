@@ -3,7 +3,7 @@
 #include "settings/ProgramSettings.h"
 #include "backup/BackupLeftovers.h"
 #include "backup/BackupStamp.h"
-#include "backup/DatabaseSnapshot.h"
+#include "store/DatabaseSnapshot.h"
 #include "common/Progress.h"
 #include "common/VeskError.h"
 #include "store/RunLock.h"

@@ -44,7 +44,7 @@ int runReport(const QStringList &arguments, CliIo &io)
 {
     QCommandLineParser parser;
     CliHome::setUp(parser, QStringLiteral("Bir rapor hazırlar ve dosyaya yazar."));
-    addOption(parser, "kind", "Rapor türü (0-24; --list türleri listeler).", "N");
+    addOption(parser, "kind", "Rapor türü (--list türleri listeler).", "N");
     addOption(parser, "format", "Biçim: vrp, htm, rtf, xlsx, pdf, txt, csv, bmp, jpeg, png, svg.", "BİÇİM");
     addOption(parser, "out", "Yazılacak dosya.", "DOSYA");
     addOption(parser, "list", "Rapor türlerini listeler.");
@@ -68,7 +68,7 @@ int runReport(const QStringList &arguments, CliIo &io)
     const int kindNumber = parser.value(QStringLiteral("kind")).toInt(&ok);
     const ReportKind *kind = ok ? ReportKind::find(kindNumber) : nullptr;
     if (!kind) {
-        io.err << "vesk-cli report: --kind 0 ile 24 arasında bir sayı olmalı.\n";
+        io.err << "vesk-cli report: --kind 0 ile " << ReportKind::all().size() - 1 << " arasında bir sayı olmalı.\n";
         return CliExit::BadArguments;
     }
     const ExportFormatInfo *format = ExportFormats::byName(parser.value(QStringLiteral("format")));
@@ -76,7 +76,7 @@ int runReport(const QStringList &arguments, CliIo &io)
         io.err << "vesk-cli report: --format tanınmadı: '" << parser.value(QStringLiteral("format")) << "'.\n";
         return CliExit::BadArguments;
     }
-    if (format->bit != 1024 && !(kind->exportMask & format->bit)) {
+    if (!ExportFormat::offers(kind->exportMask, format->bit)) {
         io.err << "vesk-cli report: \"" << kind->listText.trimmed() << "\" raporu " << format->name
                << " biçiminde kaydedilemez.\n";
         return CliExit::BadArguments;
@@ -113,7 +113,7 @@ int runReport(const QStringList &arguments, CliIo &io)
     if (!date("from", &request.from) || !date("to", &request.to) || !time("from-time", &request.fromTime)
         || !time("to-time", &request.toTime))
         return CliExit::BadArguments;
-    if (kind->dates == ReportKind::Dates::Day || kind->dates == ReportKind::Dates::DayWithTime)
+    if (kind->dates != ReportKind::Dates::None && !kind->hasEndDate())
         request.to = request.from;
     // No start time given: the form's own default (08:00 for the not-yet-in list).
     if (kind->dates == ReportKind::Dates::DayWithTime && !parser.isSet(QStringLiteral("from-time")))

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "store/PersonQuery.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
 #include <QTime>
-#include <QVariantList>
 
 #include <array>
+#include <optional>
 
 // Everything the user chose for one report: the kind and its parameters.
 struct ReportRequest
@@ -23,7 +25,6 @@ struct ReportRequest
     QList<int> leaveTypes;      // kinds 12, 13, 16
     bool entries = true;        // kind 14 "Girişler"
     bool exits = true;          // kind 14 "Çıkışlar"
-    // Kind 24: the person search's current query and its bound values.
-    QString personQuery;
-    QVariantList personQueryBindings;
+    // The person list: the persons of the search it was printed from.
+    std::optional<PersonQuery> persons;
 };

@@ -1,5 +1,6 @@
 #include "store/QuotedTableModel.h"
 
+#include "store/Database.h"
 #include "store/TableSchema.h"
 
 #include <QSqlError>
@@ -7,6 +8,15 @@
 #include <QSqlIndex>
 #include <QSqlQuery>
 #include <QSqlRecord>
+
+QString QuotedTableModel::quotedTable() const
+{
+    // A root table is named through its schema ("kok.cihaz").
+    const QString root = Database::RootSchema + QLatin1Char('.');
+    if (tableName().startsWith(root, Qt::CaseInsensitive))
+        return quoteIdentifier(Database::RootSchema) + QLatin1Char('.') + quoteIdentifier(tableName().mid(root.size()));
+    return quoteIdentifier(tableName());
+}
 
 QString QuotedTableModel::selectStatement() const
 {
@@ -16,7 +26,7 @@ QString QuotedTableModel::selectStatement() const
         names.append(quoteIdentifier(fields.fieldName(i)));
     if (names.isEmpty())
         return {};
-    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(names.join(QStringLiteral(", ")), quoteIdentifier(tableName()));
+    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(names.join(QStringLiteral(", ")), quotedTable());
     if (!filter().isEmpty())
         sql += QStringLiteral(" WHERE ") + filter();
     return sql + QLatin1Char(' ') + orderByClause();
@@ -39,7 +49,7 @@ bool QuotedTableModel::run(const QString &sql, const QVariantList &bindings)
 QVariantMap QuotedTableModel::readRow(const QString &where, const QVariantList &bindings)
 {
     QSqlQuery query(database());
-    query.prepare(QStringLiteral("SELECT * FROM %1 WHERE %2").arg(quoteIdentifier(tableName()), where));
+    query.prepare(QStringLiteral("SELECT * FROM %1 WHERE %2").arg(quotedTable(), where));
     for (const QVariant &v : bindings)
         query.addBindValue(v);
     QVariantMap row;
@@ -129,9 +139,9 @@ bool QuotedTableModel::insertRowIntoTable(const QSqlRecord &values)
         key.insert(primary.fieldName(i), values.value(primary.fieldName(i)));
     change.row = AuditTrail::keyText(key);
     if (names.isEmpty())
-        return runWithTrail(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoteIdentifier(tableName())), {}, change);
+        return runWithTrail(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quotedTable()), {}, change);
     return runWithTrail(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(quoteIdentifier(tableName()), names.join(QStringLiteral(", ")),
+                            .arg(quotedTable(), names.join(QStringLiteral(", ")),
                                  marks.join(QStringLiteral(", "))),
                         bindings, change);
 }
@@ -160,7 +170,7 @@ bool QuotedTableModel::updateRowInTable(int row, const QSqlRecord &values)
     }
     change.row = keyText(row);
     return runWithTrail(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                            .arg(quoteIdentifier(tableName()), sets.join(QStringLiteral(", ")), where),
+                            .arg(quotedTable(), sets.join(QStringLiteral(", ")), where),
                         bindings + keyBindings, change);
 }
 
@@ -172,6 +182,6 @@ bool QuotedTableModel::deleteRowFromTable(int row)
     change.action = AuditChange::Action::Delete;
     change.before = readRow(where, bindings);
     change.row = keyText(row);
-    return runWithTrail(QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoteIdentifier(tableName()), where), bindings,
+    return runWithTrail(QStringLiteral("DELETE FROM %1 WHERE %2").arg(quotedTable(), where), bindings,
                         change);
 }

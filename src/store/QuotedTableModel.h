@@ -27,6 +27,7 @@ protected:
     bool deleteRowFromTable(int row) override;
 
 private:
+    QString quotedTable() const;
     QString whereKey(int row, QVariantList &bindings) const;
     QString keyText(int row) const;
     bool run(const QString &sql, const QVariantList &bindings);

@@ -28,6 +28,11 @@ QVariant time(int secondsOfDay)
         .arg(s % 60, 2, 10, QLatin1Char('0'));
 }
 
+QVariant timeInDateTime(int secondsOfDay)
+{
+    return QString(QStringLiteral("1899-12-30 ") + time(secondsOfDay).toString());
+}
+
 QVariant money(Money m)
 {
     return QVariant(qlonglong(m.units()));

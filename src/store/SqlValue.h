@@ -14,6 +14,8 @@ QVariant dateTime(Moment m);
 QVariant date(Moment m);
 QVariant date(const QDate &d);
 QVariant time(int secondsOfDay);
+// A time of day kept in a DateTime column: on the epoch's day, never NULL.
+QVariant timeInDateTime(int secondsOfDay);
 QVariant money(Money m);
 // String(n) fields keep at most n characters.
 QVariant text(const QString &s, int maxLength);

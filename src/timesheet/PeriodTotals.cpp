@@ -2,6 +2,7 @@
 
 #include "timesheet/PersonRunState.h"
 #include "timesheet/WageRules.h"
+#include "timesheet/WorkedMinutes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,21 +25,8 @@ void PeriodTotals::addDay()
 {
     const Hareket &d = m_s.dayTotals;
     Hareket &p = m_s.periodTotals;
-    p.Cal += d.Cal;
-    p.Yemek += d.Yemek;
-    for (int c = 0; c <= 5; ++c)
-        p.Fazla[c] += d.Fazla[c];
-    p.Denklestir += d.Denklestir;
-    p.Normal += d.Normal;
+    WorkedMinutes::add(p, d);
     p.Eksik += d.Eksik;
-    p.HHTSaat += d.HHTSaat;
-    p.HRTSaat += d.HRTSaat;
-    p.GirisIzin += d.GirisIzin;
-    p.CikisIzin += d.CikisIzin;
-    p.DenkIzinSaat += d.DenkIzinSaat;
-    p.Prim += d.Prim;
-    p.ErGit += d.ErGit;
-    p.GecKal += d.GecKal;
     p.NormalUcrDk += d.NormalUcrDk;
     for (int c = 1; c <= 5; ++c)
         p.FazlaUcrDk[c] += d.FazlaUcrDk[c];

@@ -7,6 +7,7 @@
 #include "timesheet/TimeSpans.h"
 #include "timesheet/TimesheetRecorder.h"
 #include "timesheet/WageRules.h"
+#include "timesheet/WorkedMinutes.h"
 
 #include <algorithm>
 
@@ -330,25 +331,12 @@ void WorkedTime::premiumWindow(Hareket &p, int start, int end, double percentage
 void WorkedTime::addToDayTotals(const Hareket &p)
 {
     Hareket &t = m_s.dayTotals;
-    t.Cal += p.Cal;
-    t.Normal += p.Normal;
-    t.Yemek += p.Yemek;
-    for (int c = 0; c <= 5; ++c)
-        t.Fazla[c] += p.Fazla[c];
-    t.Denklestir += p.Denklestir;
-    t.DenkIzinSaat += p.DenkIzinSaat;
-    t.GirisIzin += p.GirisIzin;
-    t.CikisIzin += p.CikisIzin;
-    t.HHTSaat += p.HHTSaat;
-    t.HRTSaat += p.HRTSaat;
+    WorkedMinutes::add(t, p);
     t.HHTGun += p.HHTGun;
     t.HRTGun += p.HRTGun;
     t.Tatil1Gun += p.Tatil1Gun;
     t.SSK += p.SSK;
     t.NorGun += p.NorGun;
-    t.Prim += p.Prim;
-    t.ErGit += p.ErGit;
-    t.GecKal += p.GecKal;
     t.Eksik -= p.Normal + p.GirisIzin + p.CikisIzin;
 }
 

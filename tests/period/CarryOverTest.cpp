@@ -7,6 +7,7 @@
 #include "period/CarryOverDates.h"
 #include "period/CarryOverMonths.h"
 #include "store/Database.h"
+#include "support/ExpectedTexts.h"
 #include "support/TempHome.h"
 
 #include <QDir>
@@ -193,7 +194,7 @@ TEST(CarryOver, AFailedBackupChangesNothing)
     EXPECT_TRUE(prompter.records().first().text.startsWith(QStringLiteral("Yedekleme işlemi yapılamadı!!\nYedekleme klasörü "
                                                                           "oluşturulamadı: ")))
         << prompter.records().first().text.toStdString();
-    EXPECT_EQ(prompter.records().first().caption, TurkishLocale::applicationTitle());
+    EXPECT_EQ(prompter.records().first().caption, ExpectedTexts::ApplicationTitle);
     EXPECT_EQ(prompter.records().first().icon, Prompter::Icon::Warning);
     EXPECT_EQ(may.state(), before);
     EXPECT_FALSE(QFileInfo::exists(may.settingsArchive()));

@@ -443,7 +443,7 @@ TEST(OnlineControl, TablesThatCannotBeOpenedStopTheStartBeforeAnyTerminalIsConta
                           });
     EXPECT_THROW(control.start({device(3, QStringLiteral("Standart"), QStringLiteral("YEMEKHANE"), QStringLiteral("ONLINE"))}),
                  VeskError);
+    // Stopped means its threads have ended: nothing can be created later.
     EXPECT_FALSE(control.isRunning());
-    QTest::qWait(50);
     EXPECT_EQ(created, 0);
 }

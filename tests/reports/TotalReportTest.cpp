@@ -145,9 +145,10 @@ TEST(PersonnelList, ListsThePersonsOfTheQueryWithTheirCount)
     Site site;
     ReportRequest request;
     request.kind = 24;
-    request.personQuery = QStringLiteral("SELECT p.*, (p.\"ISIM\" || ' ' || p.\"SOYAD\") AS \"ADISOYADI\", '' AS \"DepartmanStr\" "
-                                         "FROM \"main\".\"Personel\" p WHERE p.\"ISIM\" LIKE ? ORDER BY p.\"NO\"");
-    request.personQueryBindings = {QStringLiteral("%ü%")};
+    PersonQuery persons(site.home.settings().tableNames);
+    ASSERT_TRUE(persons.setSearchColumn(QStringLiteral("ISIM")));
+    persons.setSearchText(QStringLiteral("şen")); // Turkish upper case: "ŞEN"
+    request.persons = persons;
     const GeneratedReport report = ReportGenerator(site.home.settings(), site.home.clock()).generate(request);
     const QList<QStringList> rows = bandRows(*report.document);
     ASSERT_EQ(rows.size(), 1);

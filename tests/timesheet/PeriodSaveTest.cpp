@@ -1,6 +1,7 @@
 #include "common/Prompter.h"
 #include "common/VeskError.h"
 #include "store/TableSchemas.h"
+#include "support/ExpectedTexts.h"
 #include "support/TempHome.h"
 #include "timesheet/PeriodSave.h"
 
@@ -31,7 +32,7 @@ TEST(PeriodSave, SavesUnderYearAndMonthAndListsPairsOnly)
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT sum(\"Cal\") FROM \"Sc200401\"")).toInt(), 950);
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(\"KayitNo\") FROM \"Sc200401\"")).toString(),
               QStringLiteral("1,2"));
-    EXPECT_EQ(prompter.texts(), QStringList{PeriodSave::savedMessage()});
+    EXPECT_EQ(prompter.texts(), QStringList{ExpectedTexts::PeriodSaved});
 
     // A daily table without its totals partner, and a month that is no month.
     db.createTable(Location::Data, QStringLiteral("Sc202403"), TableSchemas::sonuc().withoutAutoIncrement());

@@ -9,12 +9,13 @@
 #include "period/ui/PeriodBox.h"
 #include "settings/ProgramSettings.h"
 #include "app/ui/CommandIcons.h"
+#include "app/ui/CommandMenus.h"
+#include "app/ui/MainToolBars.h"
 #include "app/ui/MdiTiling.h"
 #include "app/ui/NavigationTree.h"
 #include "common/ui/RecordNavigator.h"
 #include "app/ui/TFrSec.h"
 #include "app/ui/TFrSplash.h"
-#include "common/ui/ToolIcons.h"
 #include "backup/RestoreJob.h"
 #include "common/ui/JobProgressDialog.h"
 #include "common/Progress.h"
@@ -38,7 +39,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -63,23 +63,6 @@ void enableAction(QAction *action, bool enabled)
 {
     if (action && action->isEnabled() != enabled)
         action->setEnabled(enabled);
-}
-
-QAction *addToolAction(QToolBar *bar, ToolIcons::Glyph glyph, const QString &hint)
-{
-    QAction *action = bar->addAction(ToolIcons::icon(glyph), hint);
-    action->setToolTip(hint);
-    action->setStatusTip(hint);
-    return action;
-}
-
-QToolBar *makeToolBar(QMainWindow *window, const QString &caption, const QString &objectName)
-{
-    QToolBar *bar = window->addToolBar(caption);
-    bar->setObjectName(objectName);
-    bar->setMovable(true);
-    bar->setIconSize(QSize(20, 20));
-    return bar;
 }
 
 } // namespace
@@ -112,7 +95,8 @@ TFrmAna::TFrmAna(ProgramSettings &settings, Prompter &prompter, const Clock &clo
     m_onlineWatch = new OnlineDevicesWatch([this] { return m_db.get(); }, this);
     connect(m_onlineWatch, &OnlineDevicesWatch::deviceOnline, this, &TFrmAna::openMonitorForNewDevice);
 
-    buildMenu();
+    m_menus.build(menuBar(), m_mdi, [this](const CommandNode &node) { return isCommandAvailable(node); },
+                  [this](CommandKey key) { runCommand(key); });
     buildToolBars();
     m_tree->build(CommandTable::tree(), [this](const CommandNode &node) { return isCommandAvailable(node); });
     connect(m_tree, &NavigationTree::commandChosen, this, &TFrmAna::runCommand);
@@ -147,65 +131,9 @@ Database &TFrmAna::database() const
 
 // --- building ---------------------------------------------------------------
 
-void TFrmAna::buildMenu()
-{
-    for (const CommandNode &top : CommandTable::menu()) {
-        if (top.isGroup()) {
-            QMenu *menu = menuBar()->addMenu(top.caption);
-            addMenuNodes(menu, top.children);
-            if (top.caption == QStringLiteral("Pencere"))
-                buildWindowMenu(menu);
-        }
-    }
-}
-
-void TFrmAna::addMenuNodes(QMenu *menu, const QList<CommandNode> &nodes)
-{
-    for (const CommandNode &node : nodes) {
-        if (node.isGroup()) {
-            QMenu *sub = menu->addMenu(node.caption);
-            if (node.caption == QStringLiteral("Yedekleme"))
-                m_backupMenu = sub;
-            addMenuNodes(sub, node.children);
-            continue;
-        }
-        QAction *action = menu->addAction(CommandIcons::icon(node.picture), node.caption);
-        action->setEnabled(isCommandAvailable(node));
-        const CommandKey key{node.id, node.reportNumber};
-        connect(action, &QAction::triggered, this, [this, key] { runCommand(key); });
-        m_actions[slotKey(key)] = action;
-    }
-}
-
-void TFrmAna::buildWindowMenu(QMenu *menu)
-{
-    m_windowMenu = menu;
-    QAction *separator = menu->addSeparator();
-    connect(menu, &QMenu::aboutToShow, this, [this, menu, separator] {
-        const QList<QAction *> actions = menu->actions();
-        for (qsizetype i = actions.indexOf(separator) + 1; i < actions.size(); ++i) {
-            menu->removeAction(actions.at(i));
-            actions.at(i)->deleteLater();
-        }
-        const QList<QMdiSubWindow *> windows = m_mdi->subWindowList(QMdiArea::CreationOrder);
-        separator->setVisible(!windows.isEmpty());
-        for (qsizetype i = 0; i < windows.size(); ++i) {
-            QMdiSubWindow *w = windows.at(i);
-            QAction *entry = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(w->windowTitle()));
-            entry->setCheckable(true);
-            entry->setChecked(w == m_mdi->activeSubWindow());
-            connect(entry, &QAction::triggered, this, [this, target = QPointer<QMdiSubWindow>(w)] {
-                if (target)
-                    m_mdi->setActiveSubWindow(target);
-            });
-        }
-    });
-}
-
 QAction *TFrmAna::commandAction(CommandKey key) const
 {
-    const auto it = m_actions.find(slotKey(key));
-    return it == m_actions.end() ? nullptr : it->second;
+    return m_menus.action(key);
 }
 
 QToolBar *TFrmAna::toolBar(const QString &objectName) const
@@ -215,80 +143,19 @@ QToolBar *TFrmAna::toolBar(const QString &objectName) const
 
 void TFrmAna::buildToolBars()
 {
-    using G = ToolIcons::Glyph;
-
-    QToolBar *islem = makeToolBar(this, QStringLiteral("İşlem"), QStringLiteral("Islem"));
-    m_reportSaveAction = addToolAction(islem, G::Save, QStringLiteral("Kaydet"));
-    m_reportOpenAction = addToolAction(islem, G::Open, QStringLiteral("Kayıtlı Rapor Aç"));
-    m_printAction = addToolAction(islem, G::Print, QStringLiteral("Yazdir"));
-    m_searchAction = addToolAction(islem, G::Search, QStringLiteral("Ara"));
-    m_searchAction->setShortcut(Qt::Key_F3);
-    m_searchAction->setShortcutContext(Qt::ApplicationShortcut);
-    connect(m_searchAction, &QAction::triggered, this, &TFrmAna::search);
-    m_monitorAction = addToolAction(islem, G::Monitor, QStringLiteral("Monitör"));
-    connect(m_monitorAction, &QAction::triggered, this, [this] { runCommand({CommandId::Monitor}); });
-
-    QToolBar *kayit = makeToolBar(this, QStringLiteral("Kayıt"), QStringLiteral("Kayit"));
-    m_navigator = new RecordNavigator(kayit, m_prompter, this);
-
-    m_reportBar = makeToolBar(this, QStringLiteral("Rapor"), QStringLiteral("Rapor"));
-    for (auto [glyph, hint] : {std::pair{G::First, QStringLiteral("İlk sayfa")},
-                               std::pair{G::Prior, QStringLiteral("Önceki sayfa")}})
-        addToolAction(m_reportBar, glyph, hint)->setEnabled(false);
-    auto *pageEdit = new QLineEdit(m_reportBar);
-    pageEdit->setObjectName(QStringLiteral("SayfaNo"));
-    pageEdit->setFixedWidth(40);
-    pageEdit->setEnabled(false);
-    m_reportBar->addWidget(pageEdit);
-    for (auto [glyph, hint] :
-         {std::pair{G::Next, QStringLiteral("Sonraki sayfa")}, std::pair{G::Last, QStringLiteral("Son sayfa")},
-          std::pair{G::FullPage, QStringLiteral("Tam Sayfa")}, std::pair{G::PageWidth, QStringLiteral("Genişlet")},
-          std::pair{G::ZoomIn, QStringLiteral("Büyüt")}, std::pair{G::ZoomOut, QStringLiteral("Küçült")}})
-        addToolAction(m_reportBar, glyph, hint)->setEnabled(false);
-    m_reportBar->setVisible(false);
-    m_reportTools = new ReportToolBar(m_mdi, m_reportBar, m_reportSaveAction, m_reportOpenAction, m_printAction,
+    m_bars = MainToolBars::build(this);
+    connect(m_bars.search, &QAction::triggered, this, &TFrmAna::search);
+    connect(m_bars.monitor, &QAction::triggered, this, [this] { runCommand({CommandId::Monitor}); });
+    m_navigator = new RecordNavigator(m_bars.records, m_prompter, this);
+    m_reportTools = new ReportToolBar(m_mdi, m_bars.report, m_bars.reportSave, m_bars.reportOpen, m_bars.print,
                                       m_prompter, this);
-
-    QToolBar *eski = makeToolBar(this, QStringLiteral("Eski Bilgiler"), QStringLiteral("EskiBilgiler"));
-    m_periodBox = new QComboBox(eski);
-    m_periodBox->setMinimumWidth(200);
-    m_periodBox->setToolTip(QStringLiteral("Eski Bilgilerinize buradan ulaşabilirsiniz"));
-    m_periodBox->setStatusTip(m_periodBox->toolTip());
-    m_periodBox->setEnabled(false);
-    m_periodBox->setObjectName(QStringLiteral("PeriodBox"));
-    eski->addWidget(m_periodBox);
-    m_periodSwitch = new PeriodBox(m_periodBox, m_settings, m_prompter, m_clock, *this, this);
-
-    QToolBar *zaman = makeToolBar(this, QStringLiteral("Zaman"), QStringLiteral("Zaman"));
-    m_clockLabel = new QLabel(zaman);
-    m_clockLabel->setFixedWidth(260);
-    m_clockLabel->setAlignment(Qt::AlignCenter);
-    QFont clockFont = m_clockLabel->font();
-    clockFont.setBold(true);
-    m_clockLabel->setFont(clockFont);
-    zaman->addWidget(m_clockLabel);
-
-    m_passBar = makeToolBar(this, QStringLiteral("Kayıt"), QStringLiteral("KayitPersonel"));
-    using PC = PassCommands::Command;
-    for (auto [glyph, hint, key, command] :
-         {std::tuple{G::PassBalance, QStringLiteral("Denkleştirme Çalışması Yap"), Qt::Key_F4, PC::Balance},
-          std::tuple{G::PassApprove, QStringLiteral("Fazla Mesai Onayla"), Qt::Key_F5, PC::ApproveOvertime},
-          std::tuple{G::PassCancel, QStringLiteral("Fazla Mesai İptal"), Qt::Key_F6, PC::CancelOvertime},
-          std::tuple{G::FindFaulty, QStringLiteral("Hatalı kayıt Ara"), Qt::Key_F8, PC::FindFaulty},
-          std::tuple{G::FindOverlap, QStringLiteral("Çakışan İzin Ara"), Qt::Key_F9, PC::FindOverlap}}) {
-        QAction *action = addToolAction(m_passBar, glyph, hint);
-        // F9 is shared with "Dosyadan Aktar" and routed by runF9().
-        if (key != Qt::Key_F9)
-            action->setShortcut(key);
-        action->setShortcutContext(Qt::ApplicationShortcut);
-        action->setEnabled(false);
-        connect(action, &QAction::triggered, this, [this, command] {
+    m_periodSwitch = new PeriodBox(m_bars.periods, m_settings, m_prompter, m_clock, *this, this);
+    for (qsizetype i = 0; i < m_bars.passActions.size(); ++i) {
+        connect(m_bars.passActions.at(i), &QAction::triggered, this, [this, command = PassCommands::Command(i)] {
             if (passCommandsAvailable())
                 m_passCommands->runPassCommand(command);
         });
-        m_passActions.append(action);
     }
-    m_passBar->setVisible(false);
 
     auto *f9 = new QShortcut(QKeySequence(Qt::Key_F9), this);
     f9->setObjectName(QStringLiteral("F9"));
@@ -553,22 +420,22 @@ QMdiSubWindow *TFrmAna::addChildWindow(QWidget *widget, int picture)
     sub->setWindowIcon(widget->windowIcon());
     sub->setProperty("picture", picture);
     connect(widget, &QObject::destroyed, this, [this, widget] { unbind(widget); });
-    sub->show();
-    const bool placesOwnFrame = widget->property("placesOwnFrame").toBool();
-    if (!placesOwnFrame && wanted.isValid()
-        && (widget->width() < wanted.width() || widget->height() < wanted.height())) {
-        const QSize frame = sub->size() - widget->size();
+    // Sized before it is shown, so a window that places its own frame when
+    // shown keeps that place.
+    if (wanted.isValid()) {
+        const QSize frame = sub->sizeHint() - widget->sizeHint();
         sub->resize((wanted + frame).boundedTo(m_mdi->viewport()->size()).expandedTo(sub->minimumSizeHint()));
     }
+    sub->show();
     m_mdi->setActiveSubWindow(sub);
     return sub;
 }
 
-void TFrmAna::printPersonList(const QString &query, const QVariantList &bindings)
+void TFrmAna::printPersonList(const PersonQuery &persons)
 {
     try {
         QWidget *widget =
-            ReportWindows::personList(database(), m_settings, m_prompter, m_clock, *m_reportTools, query, bindings);
+            ReportWindows::personList(database(), m_settings, m_prompter, m_clock, *m_reportTools, persons);
         // The list has no command of its own; it looks like every report.
         const CommandNode *anyReport = CommandTable::find({CommandId::Report, 1});
         addChildWindow(widget, anyReport ? anyReport->picture : 0);
@@ -703,7 +570,7 @@ void TFrmAna::search()
 
 void TFrmAna::tickClock()
 {
-    m_clockLabel->setText(clockText(m_clock.now()));
+    m_bars.clock->setText(clockText(m_clock.now()));
 }
 
 // --- child windows and bindings -------------------------------------------
@@ -782,7 +649,7 @@ void TFrmAna::unbind(QWidget *owner)
 void TFrmAna::runF9()
 {
     updateCommandStates();
-    QAction *overlap = m_passActions.value(int(m_passActions.size()) - 1);
+    QAction *overlap = m_bars.passActions.value(int(m_bars.passActions.size()) - 1);
     if (overlap && overlap->isEnabled()) {
         overlap->trigger();
         return;
@@ -796,21 +663,21 @@ void TFrmAna::runF9()
 
 void TFrmAna::updateCommandStates()
 {
-    if (m_backupMenu && m_backupMenu->isEnabled() == ApplicationBusy::isSet())
-        m_backupMenu->setEnabled(!ApplicationBusy::isSet());
+    if (QMenu *backup = m_menus.backupMenu(); backup && backup->isEnabled() == ApplicationBusy::isSet())
+        backup->setEnabled(!ApplicationBusy::isSet());
     m_navigator->updateState();
-    enableAction(m_searchAction, bool(m_searchHandler));
+    enableAction(m_bars.search, bool(m_searchHandler));
 
     // The report tool bar belongs to the active report preview.
-    enableAction(m_printAction, m_reportTools->barVisible());
-    enableAction(m_reportSaveAction, m_reportTools->canSave());
-    enableAction(m_monitorAction, m_windows.has(CommandId::Monitor));
+    enableAction(m_bars.print, m_reportTools->barVisible());
+    enableAction(m_bars.reportSave, m_reportTools->canSave());
+    enableAction(m_bars.monitor, m_windows.has(CommandId::Monitor));
 
     // The pass commands belong to the personnel window.
     const bool personnelOpen = openWindowOf({CommandId::PersonelTanimlari}) != nullptr;
-    if (m_passBar->isHidden() == personnelOpen)
-        m_passBar->setVisible(personnelOpen);
+    if (m_bars.pass->isHidden() == personnelOpen)
+        m_bars.pass->setVisible(personnelOpen);
     const bool passEnabled = personnelOpen && passCommandsAvailable();
-    for (QAction *action : std::as_const(m_passActions))
+    for (QAction *action : std::as_const(m_bars.passActions))
         enableAction(action, passEnabled);
 }

@@ -2,7 +2,9 @@
 
 #include "app/CommandTable.h"
 #include "common/ui/ChildWindowHost.h"
+#include "app/ui/CommandMenus.h"
 #include "app/ui/CommandWindows.h"
+#include "app/ui/MainToolBars.h"
 #include "app/ui/PassCommands.h"
 #include "app/ui/TFrSec.h"
 #include "app/ui/TFrSplash.h"
@@ -23,6 +25,7 @@ class DataFolderChange;
 class NavigationTree;
 class OnlineDevicesWatch;
 class PeriodBox;
+class PersonQuery;
 class Prompter;
 class QComboBox;
 class QLabel;
@@ -91,8 +94,8 @@ public:
     void fillPeriodList();
 
     // The person search's "&Yazdır": the report preparation window on the
-    // person list of that search (its query and bound values).
-    void printPersonList(const QString &query, const QVariantList &bindings);
+    // person list of that search.
+    void printPersonList(const PersonQuery &persons);
 
     // F9: "Çakışan İzin Ara" while that command is enabled, else "Dosyadan Aktar".
     void runF9();
@@ -102,13 +105,13 @@ public:
 
     // For tests and later windows.
     QAction *commandAction(CommandKey key) const;
-    QAction *searchAction() const { return m_searchAction; }
-    const QList<QAction *> &passActions() const { return m_passActions; }
-    QMenu *backupMenu() const { return m_backupMenu; }
+    QAction *searchAction() const { return m_bars.search; }
+    const QList<QAction *> &passActions() const { return m_bars.passActions; }
+    QMenu *backupMenu() const { return m_menus.backupMenu(); }
     NavigationTree *navigationTree() const { return m_tree; }
     RecordNavigator *recordNavigator() const { return m_navigator; }
-    QComboBox *periodBox() const { return m_periodBox; }
-    QLabel *clockLabel() const { return m_clockLabel; }
+    QComboBox *periodBox() const { return m_bars.periods; }
+    QLabel *clockLabel() const { return m_bars.clock; }
     QToolBar *toolBar(const QString &objectName) const;
     BackupController *backup() const { return m_backup; }
     OnlineDevicesWatch *onlineWatch() const { return m_onlineWatch; }
@@ -126,10 +129,7 @@ private:
     using SlotKey = std::pair<int, int>;
     static SlotKey slotKey(CommandKey key) { return {int(key.id), key.reportNumber}; }
 
-    void buildMenu();
-    void addMenuNodes(QMenu *menu, const QList<CommandNode> &nodes);
     void buildToolBars();
-    void buildWindowMenu(QMenu *menu);
     void installHiddenKeys();
     void firstShow();
     void prepareTables();
@@ -154,24 +154,13 @@ private:
 
     QMdiArea *m_mdi = nullptr;
     NavigationTree *m_tree = nullptr;
-    QMenu *m_backupMenu = nullptr;
-    QMenu *m_windowMenu = nullptr;
-    std::map<SlotKey, QAction *> m_actions;
+    CommandMenus m_menus;
+    MainToolBars m_bars;
     RecordNavigator *m_navigator = nullptr;
-    QAction *m_searchAction = nullptr;
-    QAction *m_reportSaveAction = nullptr;
-    QAction *m_reportOpenAction = nullptr;
-    QAction *m_printAction = nullptr;
-    QAction *m_monitorAction = nullptr;
-    QToolBar *m_reportBar = nullptr;
     ReportToolBar *m_reportTools = nullptr;
-    QToolBar *m_passBar = nullptr;
-    QList<QAction *> m_passActions;
     QPointer<QWidget> m_passOwner;
     PassCommands *m_passCommands = nullptr;
-    QComboBox *m_periodBox = nullptr;
     PeriodBox *m_periodSwitch = nullptr;
-    QLabel *m_clockLabel = nullptr;
     QTimer m_clockTimer;
 
     std::map<SlotKey, QPointer<QMdiSubWindow>> m_slots;

@@ -14,7 +14,6 @@
 #include <QSpinBox>
 #include <QLineEdit>
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QSqlTableModel>
 
 
@@ -146,16 +145,6 @@ void FormRecordSource::edit()
     setState(State::Edit);
 }
 
-void FormRecordSource::deleteRow(int row)
-{
-    m_model->removeRow(row);
-    if (!m_model->submitAll()) {
-        const QSqlError error = m_model->lastError();
-        m_model->revertAll();
-        throw VeskError(SqlErrorText::forUser(error));
-    }
-}
-
 void FormRecordSource::throwModelError() const
 {
     const QSqlError error = m_model->lastError();
@@ -170,41 +159,11 @@ void FormRecordSource::post()
     m_mapper->submit();
     if (!beforePost(row))
         return;
-    QSqlRecord key = keyOf(row);
-    const bool inserting = isInserting();
-    if (!m_model->submitAll()) {
-        if (postRefused(m_model->lastError()))
-            return;
-        throwModelError();
-    }
-    setState(State::Browse);
-    if (inserting)
-        fillInsertedKey(key);
-    const int found = findRow(key);
-    show(found >= 0 ? found : row);
+    const int posted = submitRow(row);
+    if (posted < 0)
+        return;
+    show(posted);
     afterPost(currentRow());
-}
-
-void FormRecordSource::cancel()
-{
-    if (!isEditing())
-        return;
-    const int row = currentRow();
-    m_model->revertAll();
-    setState(State::Browse);
-    show(row);
-}
-
-void FormRecordSource::refresh()
-{
-    if (isEditing())
-        return;
-    const int row = currentRow();
-    const QSqlRecord key = row >= 0 ? keyOf(row) : QSqlRecord();
-    if (!m_model->select())
-        throwModelError();
-    const int found = key.isEmpty() ? -1 : findRow(key);
-    show(found >= 0 ? found : row);
 }
 
 void FormRecordSource::moveTo(int row)

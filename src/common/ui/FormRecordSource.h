@@ -45,8 +45,6 @@ public:
     void insert() override;
     void edit() override;
     void post() override;
-    void cancel() override;
-    void refresh() override;
 
 Q_SIGNALS:
     // The controls show another row (or none); emitted under the loading guard.
@@ -66,17 +64,7 @@ protected:
         Q_UNUSED(row)
         return true;
     }
-    // The table refused the row. True when handled (told the user); else the
-    // engine's text is thrown.
-    virtual bool postRefused(const QSqlError &error)
-    {
-        Q_UNUSED(error)
-        return false;
-    }
     virtual void afterPost(int row) { Q_UNUSED(row) }
-    // Deletes the current row; a window may delete dependent rows with it.
-    void deleteRow(int row) override;
-
     void throwModelError() const;
 
 private:

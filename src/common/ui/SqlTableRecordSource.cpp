@@ -2,15 +2,11 @@
 
 #include "common/Prompter.h"
 #include "common/VeskError.h"
-#include "common/ui/SqlErrorText.h"
 
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QSqlError>
-#include <QSqlField>
-#include <QSqlIndex>
-#include <QSqlQuery>
 #include <QSqlTableModel>
 
 SqlTableRecordSource::SqlTableRecordSource(QSqlTableModel *model, QAbstractItemView *view, Prompter &prompter,
@@ -66,16 +62,6 @@ void SqlTableRecordSource::edit()
         m_view->edit(m_view->currentIndex());
 }
 
-void SqlTableRecordSource::deleteRow(int row)
-{
-    m_model->removeRow(row);
-    if (!m_model->submitAll()) {
-        const QString message = SqlErrorText::forUser(m_model->lastError());
-        m_model->revertAll();
-        throw VeskError(message);
-    }
-}
-
 QWidget *SqlTableRecordSource::openEditor() const
 {
     if (!m_view)
@@ -98,14 +84,6 @@ void SqlTableRecordSource::closeOpenEditor(bool keepTyped)
         Q_EMIT delegate->commitData(editor);
     Q_EMIT delegate->closeEditor(editor, keepTyped ? QAbstractItemDelegate::NoHint
                                                    : QAbstractItemDelegate::RevertModelCache);
-}
-
-void SqlTableRecordSource::submit()
-{
-    if (!m_model->submitAll()) {
-        const QSqlError error = m_model->lastError();
-        throw VeskError(SqlErrorText::forUser(error));
-    }
 }
 
 void SqlTableRecordSource::checkRequired(int row)
@@ -136,38 +114,14 @@ void SqlTableRecordSource::post()
     const int row = currentRow();
     beforePost(row);
     checkRequired(row);
-    QSqlRecord key = keyOf(row);
-    const bool inserting = isInserting();
-    submit();
-    setState(State::Browse);
-    // A new row keyed by an auto-increment field learns its number only now.
-    if (inserting)
-        fillInsertedKey(key);
-    const int found = findRow(key);
-    setCurrentRow(found >= 0 ? found : row);
+    setCurrentRow(submitRow(row));
 }
 
 void SqlTableRecordSource::cancel()
 {
-    if (!isEditing())
-        return;
-    closeOpenEditor(false);
-    const int row = currentRow();
-    m_model->revertAll();
-    setState(State::Browse);
-    setCurrentRow(row);
-}
-
-void SqlTableRecordSource::refresh()
-{
     if (isEditing())
-        return;
-    const int row = currentRow();
-    const QSqlRecord key = row >= 0 ? keyOf(row) : QSqlRecord();
-    if (!m_model->select())
-        throw VeskError(m_model->lastError().text());
-    const int found = key.isEmpty() ? -1 : findRow(key);
-    setCurrentRow(found >= 0 ? found : row);
+        closeOpenEditor(false);
+    TableRecordSource::cancel();
 }
 
 void SqlTableRecordSource::moveTo(int row)

@@ -39,7 +39,6 @@ public:
     void edit() override;
     void post() override;
     void cancel() override;
-    void refresh() override;
 
 protected:
     void moveTo(int row) override;
@@ -49,16 +48,12 @@ protected:
     virtual void initNewRow(int row) { Q_UNUSED(row) }
     // Last chance to adjust a row before it is written.
     virtual void beforePost(int row) { Q_UNUSED(row) }
-    // Deletes the row from the table (after the question); throws VeskError.
-    void deleteRow(int row) override;
 
 private:
     // The grid editor open on the current cell, if any.
     QWidget *openEditor() const;
     // Closes it, writing what was typed into the model or dropping it.
     void closeOpenEditor(bool keepTyped);
-    // Writes pending edits; throws VeskError with the engine's message.
-    void submit();
     // Throws VeskError naming the first required field that is empty or
     // taken by another row.
     void checkRequired(int row);

@@ -1,11 +1,12 @@
 #include "common/ui/TableRecordSource.h"
 
 #include "common/Prompter.h"
+#include "common/VeskError.h"
+#include "common/ui/SqlErrorText.h"
 #include "common/ui/SqlModelRows.h"
-
 #include "store/QuotedTableModel.h"
 
-#include <QSqlQuery>
+#include <QSqlError>
 #include <QSqlTableModel>
 
 TableRecordSource::TableRecordSource(QSqlTableModel *model, Prompter &prompter, QObject *parent)
@@ -122,15 +123,52 @@ void TableRecordSource::remove()
     moveTo(row);
 }
 
-void TableRecordSource::fillInsertedKey(QSqlRecord &key) const
+void TableRecordSource::deleteRow(int row)
 {
-    if (key.count() != 1 || !key.isNull(0))
-        return;
-    if (const auto *quoted = dynamic_cast<const QuotedTableModel *>(m_model)) {
-        key.setValue(0, quoted->lastInsertId());
-        return;
+    m_model->removeRow(row);
+    if (!m_model->submitAll()) {
+        const QString message = SqlErrorText::forUser(m_model->lastError());
+        m_model->revertAll();
+        throw VeskError(message);
     }
-    QSqlQuery q(m_model->database());
-    if (q.exec(QStringLiteral("SELECT last_insert_rowid()")) && q.next())
-        key.setValue(0, q.value(0));
+}
+
+int TableRecordSource::submitRow(int row)
+{
+    QSqlRecord key = keyOf(row);
+    const bool inserting = isInserting();
+    if (!m_model->submitAll()) {
+        if (postRefused(m_model->lastError()))
+            return -1;
+        throw VeskError(SqlErrorText::forUser(m_model->lastError()));
+    }
+    setState(State::Browse);
+    // A new row keyed by an auto-increment field learns its number only now.
+    const auto *quoted = dynamic_cast<const QuotedTableModel *>(m_model);
+    if (inserting && quoted && key.count() == 1 && key.isNull(0))
+        key.setValue(0, quoted->lastInsertId());
+    const int found = findRow(key);
+    return found >= 0 ? found : row;
+}
+
+void TableRecordSource::cancel()
+{
+    if (!isEditing())
+        return;
+    const int row = currentRow();
+    m_model->revertAll();
+    setState(State::Browse);
+    moveTo(row);
+}
+
+void TableRecordSource::refresh()
+{
+    if (isEditing())
+        return;
+    const int row = currentRow();
+    const QSqlRecord key = row >= 0 ? keyOf(row) : QSqlRecord();
+    if (!m_model->select())
+        throw VeskError(SqlErrorText::forUser(m_model->lastError()));
+    const int found = key.isEmpty() ? -1 : findRow(key);
+    moveTo(found >= 0 ? found : row);
 }

@@ -6,6 +6,7 @@
 #include <QString>
 
 class Prompter;
+class QSqlError;
 class QSqlTableModel;
 
 // What the grid and the form record sources share: a table model with
@@ -37,6 +38,10 @@ public:
     void last() override;
     // Asks, then deletes the current row; an insert is only cancelled.
     void remove() override;
+    // Drops the pending change and shows the row again.
+    void cancel() override;
+    // Reads the table again and keeps the current record by its key.
+    void refresh() override;
 
 Q_SIGNALS:
     void stateChanged();
@@ -48,7 +53,7 @@ protected:
     virtual void moveTo(int row) = 0;
     void postIfEditing();
     // Deletes the row from the table (after the question); throws VeskError.
-    virtual void deleteRow(int row) = 0;
+    virtual void deleteRow(int row);
     // Asks before deleting; false cancels silently.
     virtual bool confirmDelete();
 
@@ -58,9 +63,17 @@ protected:
     void fetchAll();
     // The primary-key fields of a row, to find it again after a write.
     QSqlRecord keyOf(int row) const;
-    // After posting an insert: a key of one auto-increment field learns the
-    // number the table gave it.
-    void fillInsertedKey(QSqlRecord &key) const;
+    // Writes the pending change of the row and goes back to browsing;
+    // returns the row that now holds the record, -1 when the table refused
+    // it and postRefused() told the user. Throws VeskError otherwise.
+    int submitRow(int row);
+    // The table refused the row. True when handled (told the user); else the
+    // engine's text is thrown.
+    virtual bool postRefused(const QSqlError &error)
+    {
+        Q_UNUSED(error)
+        return false;
+    }
     int findRow(const QSqlRecord &key);
 
     QSqlTableModel *m_model;

@@ -3,6 +3,7 @@
 #include "common/Prompter.h"
 #include "store/QuotedTableModel.h"
 #include "store/Database.h"
+#include "store/TableModelFactory.h"
 #include "store/TableSchema.h"
 
 #include <QSqlError>
@@ -11,19 +12,6 @@
 
 namespace {
 const QString ErrorCaption = QStringLiteral("Hata");
-
-QSqlTableModel *openModel(Database &db, const QString &table, QObject *parent)
-{
-    auto *model = new QuotedTableModel(parent, db.connection());
-    model->setTable(table);
-    model->setEditStrategy(QSqlTableModel::OnManualSubmit);
-    const int no = model->fieldIndex(QStringLiteral("No"));
-    model->setSort(no >= 0 ? no : 0, Qt::AscendingOrder);
-    model->select();
-    while (model->canFetchMore())
-        model->fetchMore();
-    return model;
-}
 
 bool isKeyViolation(const QSqlError &error)
 {
@@ -35,7 +23,7 @@ bool isKeyViolation(const QSqlError &error)
 
 DefinitionRecordSource::DefinitionRecordSource(Database &db, const QString &table, const TableSchema &schema,
                                                Rules rules, Prompter &prompter, QObject *parent)
-    : FormRecordSource(openModel(db, table, parent), prompter, parent)
+    : FormRecordSource(TableModelFactory::open(db, table, {QStringLiteral("No")}, parent), prompter, parent)
     , m_db(db)
     , m_table(table)
     , m_schema(schema)

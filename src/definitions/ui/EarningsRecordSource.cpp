@@ -3,27 +3,14 @@
 #include "common/Clock.h"
 #include "store/Database.h"
 #include "store/QuotedTableModel.h"
+#include "store/TableModelFactory.h"
 
 namespace {
 // The grid reads the rows by person, then date.
-class EarningsModel : public QuotedTableModel
-{
-public:
-    using QuotedTableModel::QuotedTableModel;
-
-protected:
-    QString orderByClause() const override { return QStringLiteral("ORDER BY \"KAYITNO\", \"TARIH\", \"AUTO\""); }
-};
-
 QSqlTableModel *openEarnings(Database &db)
 {
-    auto *model = new EarningsModel(nullptr, db.connection());
-    model->setTable(QStringLiteral("Ekucret"));
-    model->setEditStrategy(QSqlTableModel::OnManualSubmit);
-    model->select();
-    while (model->canFetchMore())
-        model->fetchMore();
-    return model;
+    return TableModelFactory::open(db, QStringLiteral("Ekucret"),
+                                   {QStringLiteral("KAYITNO"), QStringLiteral("TARIH"), QStringLiteral("AUTO")});
 }
 } // namespace
 

@@ -8,29 +8,18 @@
 #include "definitions/PersonDeletion.h"
 #include "store/Database.h"
 #include "store/QuotedTableModel.h"
+#include "store/TableModelFactory.h"
 
 #include <QSqlError>
 #include <QSqlTableModel>
 
 namespace {
 const QString Caption = QStringLiteral("Personel");
-
-QSqlTableModel *openPersons(Database &db, const QString &table)
-{
-    auto *model = new QuotedTableModel(nullptr, db.connection());
-    model->setTable(table);
-    model->setEditStrategy(QSqlTableModel::OnManualSubmit);
-    model->setSort(model->fieldIndex(QStringLiteral("NO")), Qt::AscendingOrder);
-    model->select();
-    while (model->canFetchMore())
-        model->fetchMore();
-    return model;
-}
 } // namespace
 
 PersonRecordSource::PersonRecordSource(Database &db, const PeriodTableNames &names, Prompter &prompter,
                                        const Clock &clock, QObject *parent)
-    : FormRecordSource(openPersons(db, names.persons()), prompter, parent)
+    : FormRecordSource(TableModelFactory::open(db, names.persons(), {QStringLiteral("NO")}), prompter, parent)
     , m_db(db)
     , m_names(names)
     , m_clock(clock)

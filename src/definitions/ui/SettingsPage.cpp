@@ -559,9 +559,8 @@ void SettingsPage::recordShown()
         const Money amount = SqlValue::toMoney(m_source->value(latin(kWages[i].amount)));
         m_wageAmount[i]->setValue(amount.toDouble());
     }
-    const auto timeOf = [](const QVariant &v) { return v.toString().right(8); };
-    m_stayMin->setTimeValue(timeOf(m_source->value(QStringLiteral("IcerdeMin"))));
-    m_stayMax->setTimeValue(timeOf(m_source->value(QStringLiteral("IcerdeMax"))));
+    m_stayMin->setSeconds(SqlValue::toSecondsOfDay(m_source->value(QStringLiteral("IcerdeMin"))));
+    m_stayMax->setSeconds(SqlValue::toSecondsOfDay(m_source->value(QStringLiteral("IcerdeMax"))));
     enableWages();
 }
 
@@ -581,8 +580,8 @@ bool SettingsPage::beforePost(int row)
         setField(model, row, it.key(), it.value());
     for (std::size_t i = 0; i < 6; ++i)
         setField(model, row, latin(kWages[i].amount), SqlValue::money(Money::fromDouble(m_wageAmount[i]->value())));
-    setField(model, row, QStringLiteral("IcerdeMin"), QString(QStringLiteral("1899-12-30 ") + m_stayMin->timeValue().toString()));
-    setField(model, row, QStringLiteral("IcerdeMax"), QString(QStringLiteral("1899-12-30 ") + m_stayMax->timeValue().toString()));
+    setField(model, row, QStringLiteral("IcerdeMin"), SqlValue::timeInDateTime(m_stayMin->seconds()));
+    setField(model, row, QStringLiteral("IcerdeMax"), SqlValue::timeInDateTime(m_stayMax->seconds()));
     return true;
 }
 

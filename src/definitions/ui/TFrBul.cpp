@@ -38,10 +38,9 @@ TFrBul::TFrBul(Database &db, ProgramSettings &settings, Prompter &prompter, QWid
     connect(m_print, &QPushButton::clicked, this, [this] {
         // The list as shown, even while a changed text waits for its timer.
         m_typing.stop();
-        const QString query = listedQuery();
-        const QVariantList bindings = listedBindings();
+        const PersonQuery persons = listedPersons();
         reject();
-        Q_EMIT printRequested(query, bindings);
+        Q_EMIT printRequested(persons);
     });
     resize(760, 460);
 }
@@ -52,18 +51,11 @@ QString TFrBul::searchedField() const
     return field.isEmpty() ? QStringLiteral("ADISOYADI") : field;
 }
 
-QString TFrBul::listedQuery() const
+PersonQuery TFrBul::listedPersons() const
 {
     PersonSearch search(m_db, m_settings.tableNames);
     search.setColumn(searchedField());
-    return search.query(m_listedText).sql();
-}
-
-QVariantList TFrBul::listedBindings() const
-{
-    PersonSearch search(m_db, m_settings.tableNames);
-    search.setColumn(searchedField());
-    return search.query(m_listedText).bindings();
+    return search.query(m_listedText);
 }
 
 void TFrBul::showEvent(QShowEvent *event)

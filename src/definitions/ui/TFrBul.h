@@ -1,10 +1,10 @@
 #pragma once
 
 #include "definitions/ui/SearchDialog.h"
+#include "store/PersonQuery.h"
 
 #include <QSqlRecord>
 #include <QTimer>
-#include <QVariantList>
 
 class Database;
 class QComboBox;
@@ -25,13 +25,12 @@ public:
     QTimer *typingTimer() { return &m_typing; }
     // The field searched and sorted by.
     QString searchedField() const;
-    // The query of the persons the grid lists, and its bound values.
-    QString listedQuery() const;
-    QVariantList listedBindings() const;
+    // The search of the persons the grid lists.
+    PersonQuery listedPersons() const;
 
 Q_SIGNALS:
     // "&Yazdır": the person list report of the persons listed now.
-    void printRequested(const QString &query, const QVariantList &bindings);
+    void printRequested(const PersonQuery &persons);
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "definitions/ui/PersonChooser.h"
+#include "store/PersonQuery.h"
 
-#include <QVariantList>
 #include <QWidget>
 
 #include <functional>
@@ -66,7 +66,7 @@ public:
 
 Q_SIGNALS:
     // "&Yazdır" of the person search: print the persons it lists.
-    void printRequested(const QString &query, const QVariantList &bindings);
+    void printRequested(const PersonQuery &persons);
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -5,6 +5,8 @@
 #include "punch/DeviceRowRules.h"
 #include "punch/ui/DeviceRecordSource.h"
 #include "store/Database.h"
+#include "store/QuotedTableModel.h"
+#include "store/TableModelFactory.h"
 
 #include <QHeaderView>
 #include <QSqlTableModel>
@@ -31,15 +33,11 @@ QList<std::pair<QString, QString>> TFrmCihaz::columns()
 TFrmCihaz::TFrmCihaz(Database &db, Prompter &prompter, QWidget *parent)
     : QWidget(parent)
     , m_grid(new QTableView(this))
-    , m_model(new QSqlTableModel(this, db.connection()))
+    , m_model(TableModelFactory::open(db, Database::RootSchema + QStringLiteral(".cihaz"), {QStringLiteral("NO")}, this))
 {
     setWindowTitle(QStringLiteral("Cihaz Tanımları"));
     setObjectName(QStringLiteral("TFrmCihaz"));
     m_grid->setObjectName(QStringLiteral("CihazGrid"));
-    m_model->setTable(Database::RootSchema + QStringLiteral(".cihaz"));
-    m_model->setEditStrategy(QSqlTableModel::OnManualSubmit);
-    m_model->setSort(m_model->fieldIndex(QStringLiteral("NO")), Qt::AscendingOrder);
-    m_model->select();
     m_grid->setModel(m_model);
     m_grid->verticalHeader()->setDefaultSectionSize(22);
 

@@ -29,9 +29,6 @@ TFrmMonitor::TFrmMonitor(const ProgramSettings &settings, Prompter &prompter, co
     , m_devices(std::move(devices))
     , m_factory(std::move(factory))
 {
-    // Its frame is placed along the bottom of the work area when shown; the
-    // main window must not size it afterwards.
-    setProperty("placesOwnFrame", true);
     setObjectName(QStringLiteral("TFrmMonitor"));
     setWindowTitle(baseCaption());
 

@@ -13,6 +13,7 @@
 #include "punch/ui/PersonPassRecordSource.h"
 #include "store/Database.h"
 #include "store/QuotedTableModel.h"
+#include "store/TableModelFactory.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -160,11 +161,7 @@ void TFrmTermPersonel::buildGrids()
     m_tabs = new QTabWidget(this);
     m_grid = new QTableView(m_tabs);
     m_grid->setObjectName(QStringLiteral("PersonelGrid"));
-    m_model = new QSqlTableModel(this, m_db.connection());
-    m_model->setTable(QStringLiteral("Personel"));
-    m_model->setEditStrategy(QSqlTableModel::OnManualSubmit);
-    m_model->setSort(m_model->fieldIndex(QStringLiteral("NO")), Qt::AscendingOrder);
-    m_model->select();
+    m_model = TableModelFactory::open(m_db, QStringLiteral("Personel"), {QStringLiteral("NO")}, this);
     m_grid->setModel(m_model);
     QList<std::pair<QString, QString>> columns{
         {QStringLiteral("NO"), QStringLiteral("No")},          {QStringLiteral("ISIM"), QStringLiteral("Adı")},
@@ -192,11 +189,7 @@ void TFrmTermPersonel::buildGrids()
     m_leaveGrid = new QTableView(m_tabs);
     m_leaveGrid->setObjectName(QStringLiteral("IzinGrid"));
     // The leave types have fields named with dots and brackets ("H.H.T", "[HHT]").
-    m_leaveModel = new QuotedTableModel(this, m_db.connection());
-    m_leaveModel->setTable(QStringLiteral("Izin"));
-    m_leaveModel->setEditStrategy(QSqlTableModel::OnManualSubmit);
-    m_leaveModel->setSort(m_leaveModel->fieldIndex(QStringLiteral("CihazKartNo")), Qt::AscendingOrder);
-    m_leaveModel->select();
+    m_leaveModel = TableModelFactory::open(m_db, QStringLiteral("Izin"), {QStringLiteral("CihazKartNo")}, this);
     m_leaveGrid->setModel(m_leaveModel);
     m_leaveGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridColumns::show(m_leaveGrid, m_leaveModel,

@@ -151,23 +151,16 @@ bool TSBXPC::enableDevice(bool enabled)
 
 bool TSBXPC::readAllGLogData()
 {
-    m_logs.clear();
-    m_logCursor = 0;
     auto logs = readAllLogs();
+    m_logs.reset(logs.value_or(QList<TerminalLogRecord>()));
     if (!logs)
         return false;
-    if (logs->isEmpty())
-        return fail(NoData);
-    m_logs = std::move(*logs);
-    return succeed();
+    return m_logs.isEmpty() ? fail(NoData) : succeed();
 }
 
 bool TSBXPC::getAllGLogData(TerminalLogRecord &record)
 {
-    if (m_logCursor >= m_logs.size())
-        return fail(NoData);
-    record = m_logs.at(m_logCursor++);
-    return succeed();
+    return m_logs.next(record) ? succeed() : fail(NoData);
 }
 
 std::optional<QList<TerminalLogRecord>> TSBXPC::readAllLogs()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "punch/TerminalLogRecord.h"
+#include "punch/TerminalLogCursor.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -88,6 +88,5 @@ private:
     int m_replyMs = 10000;
     int m_lastError = Ok;
     std::function<bool()> m_stop;
-    QList<TerminalLogRecord> m_logs;
-    qsizetype m_logCursor = 0;
+    TerminalLogCursor m_logs;
 };

@@ -160,7 +160,7 @@ bool TCZKEM::openSession(ZkConnection::Transport transport, const QString &ip, q
     m_userRecordSize = 0;
     m_templates.clear();
     m_templatesLoaded = false;
-    m_logs.clear();
+    m_logs.reset({});
     m_userIteration.clear();
 
     // Both are courtesies: a terminal that refuses them still works.
@@ -418,23 +418,16 @@ std::optional<QByteArray> TCZKEM::readTable(quint16 innerCommand, quint32 table)
 
 bool TCZKEM::readGeneralLogData()
 {
-    m_logs.clear();
-    m_logCursor = 0;
     auto logs = readAllLogs();
+    m_logs.reset(logs.value_or(QList<TerminalLogRecord>()));
     if (!logs)
         return false;
-    if (logs->isEmpty())
-        return fail(NoData);
-    m_logs = std::move(*logs);
-    return succeed();
+    return m_logs.isEmpty() ? fail(NoData) : succeed();
 }
 
 bool TCZKEM::getGeneralLogData(TerminalLogRecord &record)
 {
-    if (m_logCursor >= m_logs.size())
-        return fail(NoData);
-    record = m_logs.at(m_logCursor++);
-    return succeed();
+    return m_logs.next(record) ? succeed() : fail(NoData);
 }
 
 std::optional<QList<TerminalLogRecord>> TCZKEM::readAllLogs()

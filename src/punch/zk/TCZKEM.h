@@ -1,6 +1,6 @@
 #pragma once
 
-#include "punch/TerminalLogRecord.h"
+#include "punch/TerminalLogCursor.h"
 #include "punch/zk/ZkConnection.h"
 #include "punch/zk/ZkRecordConverter.h"
 #include "punch/zk/ZkUser.h"
@@ -230,8 +230,7 @@ private:
     int m_userRecordSize = 0;
     QList<ZkUser> m_userIteration;
     qsizetype m_userCursor = 0;
-    QList<TerminalLogRecord> m_logs;
-    qsizetype m_logCursor = 0;
+    TerminalLogCursor m_logs;
     QHash<quint32, QByteArray> m_templates; // uid << 8 | finger
     bool m_templatesLoaded = false;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/engine/ExportFormat.h"
 #include "reports/engine/ReportPage.h"
 #include "reports/engine/ReportStyle.h"
 
@@ -28,7 +29,7 @@ public:
 
     QString title;
     // The export formats the save dialog offers for this report (format bits).
-    int exportMask = 767;
+    int exportMask = ExportFormat::NoText;
     // Set for a report read from a saved file: it cannot be saved again.
     bool openedFromFile = false;
 

@@ -1,6 +1,5 @@
 #include "reports/forms/TFrPersRep.h"
 
-#include "common/VeskError.h"
 #include "reports/ReportContext.h"
 #include "reports/ReportRequest.h"
 #include "reports/engine/BandWriter.h"
@@ -60,11 +59,7 @@ GeneratedReport TFrPersRep::generate(ReportContext &context, const ReportRequest
     });
 
     // Without a query from the search, every person of the period.
-    const PersonQuery all(context.settings.tableNames);
-    const QString sql = request.personQuery.isEmpty() ? all.sql() : request.personQuery;
-    const QVariantList bindings = request.personQuery.isEmpty() ? all.bindings() : request.personQueryBindings;
-    if (!sql.trimmed().startsWith(QStringLiteral("SELECT"), Qt::CaseInsensitive))
-        throw VeskError(QStringLiteral("Personel listesi için geçerli bir arama sorgusu yok."));
-    FormParts::writeAll(writer, context.db, sql, bindings);
+    const PersonQuery persons = request.persons.value_or(PersonQuery(context.settings.tableNames));
+    FormParts::writeAll(writer, context.db, persons.sql(), persons.bindings());
     return result;
 }

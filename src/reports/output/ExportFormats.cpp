@@ -1,7 +1,7 @@
 #include "reports/output/ExportFormats.h"
 
 #include "common/Progress.h"
-#include "reports/ReportKind.h"
+#include "reports/engine/ExportFormat.h"
 #include "reports/engine/ReportCancelled.h"
 #include "reports/output/CsvExport.h"
 #include "reports/output/HtmlExport.h"
@@ -41,7 +41,7 @@ QList<ExportFormatInfo> offered(int mask)
 {
     QList<ExportFormatInfo> out;
     for (const ExportFormatInfo &f : all())
-        if (f.bit == ExportFormat::Vrp || (mask & f.bit))
+        if (ExportFormat::offers(mask, f.bit))
             out.append(f);
     return out;
 }

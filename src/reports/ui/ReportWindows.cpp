@@ -1,6 +1,7 @@
 #include "reports/ui/ReportWindows.h"
 
 #include "common/Prompter.h"
+#include "reports/ReportKind.h"
 #include "reports/engine/ReportDocument.h"
 #include "reports/ui/ReportToolBar.h"
 #include "reports/ui/TFrmRaporMonitor.h"
@@ -14,7 +15,6 @@
 namespace ReportWindows {
 
 namespace {
-constexpr int PersonListKind = 24;
 
 TFrmRaporMonitor *create(Database &db, ProgramSettings &settings, Prompter &prompter, const Clock &clock, int kind,
                          ReportToolBar &tools)
@@ -52,10 +52,10 @@ QWidget *preparation(Database &db, ProgramSettings &settings, Prompter &prompter
 }
 
 QWidget *personList(Database &db, ProgramSettings &settings, Prompter &prompter, const Clock &clock,
-                    ReportToolBar &tools, const QString &query, const QVariantList &bindings)
+                    ReportToolBar &tools, const PersonQuery &persons)
 {
-    TFrmRaporMonitor *window = create(db, settings, prompter, clock, PersonListKind, tools);
-    window->setPersonQuerySource([query, bindings] { return std::pair{query, bindings}; });
+    TFrmRaporMonitor *window = create(db, settings, prompter, clock, ReportKind::PersonList, tools);
+    window->setPersonQuerySource([persons] { return persons; });
     return window;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QVariantList>
+#include "store/PersonQuery.h"
 
 class Clock;
 class Database;
@@ -19,8 +19,8 @@ QWidget *preparation(Database &db, ProgramSettings &settings, Prompter &prompter
                               ReportToolBar &tools);
 
 // The same window on "Personel Listesi" over the persons a person search
-// lists (its query and bound values).
+// lists.
 QWidget *personList(Database &db, ProgramSettings &settings, Prompter &prompter, const Clock &clock,
-                    ReportToolBar &tools, const QString &query, const QVariantList &bindings);
+                    ReportToolBar &tools, const PersonQuery &persons);
 
 } // namespace ReportWindows

@@ -158,7 +158,7 @@ void TFrmPrev::save()
     if (choice.fileName.isEmpty())
         return;
     const ExportFormatInfo *format = ExportFormats::byFilterText(choice.filter);
-    if (!format || !(format->bit == 1024 || (m_document->exportMask & format->bit)))
+    if (!format || !ExportFormat::offers(m_document->exportMask, format->bit))
         format = &ExportFormats::all().first();
     saveAs(choice.fileName, *format);
 }

@@ -33,7 +33,7 @@ public:
     };
     using SaveChooser = std::function<SaveChoice(QWidget *parent, const QString &proposed, const QString &filters)>;
 
-    // tag: report kind + 27 for a prepared report, 0 for an opened file.
+    // tag: the kind's preview tag for a prepared report, 0 for an opened file.
     TFrmPrev(std::shared_ptr<ReportDocument> document, const QString &caption, int tag, Prompter &prompter,
              QWidget *parent = nullptr);
 

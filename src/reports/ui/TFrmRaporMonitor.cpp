@@ -25,6 +25,8 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 QWidget *row(QWidget *parent, const QList<QWidget *> &widgets)
 {
@@ -209,104 +211,64 @@ void TFrmRaporMonitor::showEvent(QShowEvent *event)
 
 void TFrmRaporMonitor::applyLayout()
 {
-    const int k = kind();
-    const ReportKind &info = *ReportKind::find(k);
+    const ReportKind &info = *ReportKind::find(kind());
     m_title->setText(info.title);
-    for (QWidget *w : {static_cast<QWidget *>(m_startPanel), static_cast<QWidget *>(m_endPanel),
-                       static_cast<QWidget *>(m_summary), static_cast<QWidget *>(m_entries),
-                       static_cast<QWidget *>(m_exits), static_cast<QWidget *>(m_overtimeGroup),
-                       static_cast<QWidget *>(m_classPanel), static_cast<QWidget *>(m_leavePanel)})
-        w->hide();
-    m_personPanel->show();
-    m_startTime->show();
-    m_endTime->show();
-    const QDate working = m_settings.workingPeriodDate.isValid() ? m_settings.workingPeriodDate : m_clock.today().date();
-    switch (k) {
-    case 2:
-    case 21:
-        m_startPanel->show();
-        m_endPanel->show();
-        m_startTime->hide();
-        m_endTime->hide();
-        m_summary->setVisible(k == 2);
+    m_personPanel->setVisible(!info.has(ReportKind::NoPersons));
+    m_startPanel->setVisible(info.dates != ReportKind::Dates::None);
+    m_endPanel->setVisible(info.hasEndDate());
+    m_startTime->setVisible(info.hasTimes());
+    m_endTime->setVisible(info.hasTimes());
+    if (info.dates == ReportKind::Dates::Range) {
+        const QDate working = m_settings.workingPeriodDate.isValid() ? m_settings.workingPeriodDate : m_clock.today().date();
         m_startDate->setDate(working);
         m_endDate->setDate(working);
-        break;
-    case 3:
-    case 17:
-    case 20:
-        m_startPanel->show();
-        m_startTime->hide();
-        m_personPanel->setVisible(k != 20);
-        break;
-    case 15:
-        m_startPanel->show();
-        break;
-    case 14:
-        m_startPanel->show();
-        m_endPanel->show();
-        m_entries->show();
-        m_exits->show();
-        m_entries->setChecked(true);
-        m_exits->setChecked(true);
-        break;
-    case 7:
-    case 22:
-        m_overtimeGroup->show();
-        break;
-    case 8:
-        m_classPanel->show();
-        m_class->setCurrentIndex(0);
-        break;
-    case 12:
-    case 13:
-    case 16: {
-        m_leavePanel->show();
-        if (k == 16) {
-            m_startPanel->show();
-            m_endPanel->show();
-        }
-        const QSignalBlocker block(m_leaves);
-        m_leaves->clear();
-        try {
-            const auto types = ReportChoices::leaveTypes(m_db);
-            for (int i = 0; i < types.size(); ++i) {
-                auto *item = new QListWidgetItem(types.at(i).second, m_leaves);
-                item->setData(Qt::UserRole, types.at(i).first);
-                item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-                item->setCheckState(k == 16 || i == 0 ? Qt::Checked : Qt::Unchecked);
-            }
-        } catch (const VeskError &e) {
-            m_prompter.error(windowTitle(), e.message());
-        }
-        break;
     }
-    default:
-        break;
-    }
+    m_summary->setVisible(info.has(ReportKind::Summary));
+    m_entries->setVisible(info.has(ReportKind::EntriesExits));
+    m_exits->setVisible(info.has(ReportKind::EntriesExits));
+    m_entries->setChecked(true);
+    m_exits->setChecked(true);
+    m_overtimeGroup->setVisible(info.has(ReportKind::OvertimeKinds));
+    m_classPanel->setVisible(info.has(ReportKind::OvertimeKind));
+    m_class->setCurrentIndex(0);
+    m_leavePanel->setVisible(info.has(ReportKind::LeaveTypes));
+    if (info.has(ReportKind::LeaveTypes))
+        fillLeaveTypes(info.has(ReportKind::AllLeaveTypes));
     m_status->clear();
     updatePrepareEnabled();
+}
+
+void TFrmRaporMonitor::fillLeaveTypes(bool allChecked)
+{
+    const QSignalBlocker block(m_leaves);
+    m_leaves->clear();
+    try {
+        const auto types = ReportChoices::leaveTypes(m_db);
+        for (int i = 0; i < types.size(); ++i) {
+            auto *item = new QListWidgetItem(types.at(i).second, m_leaves);
+            item->setData(Qt::UserRole, types.at(i).first);
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(allChecked || i == 0 ? Qt::Checked : Qt::Unchecked);
+        }
+    } catch (const VeskError &e) {
+        m_prompter.error(windowTitle(), e.message());
+    }
 }
 
 void TFrmRaporMonitor::updatePrepareEnabled()
 {
     if (m_preparing)
         return;
-    const int k = kind();
-    const ReportKind &info = *ReportKind::find(k);
+    const ReportKind &info = *ReportKind::find(kind());
     bool enabled = true;
-    if (k == 12 || k == 13 || k == 16) {
+    if (info.has(ReportKind::LeaveTypes)) {
         bool any = false;
         for (int i = 0; i < m_leaves->count(); ++i)
             any = any || m_leaves->item(i)->checkState() == Qt::Checked;
         enabled = any;
     }
-    if (k == 7 || k == 22) {
-        bool any = false;
-        for (QCheckBox *box : m_overtime)
-            any = any || box->isChecked();
-        enabled = enabled && any;
-    }
+    if (info.has(ReportKind::OvertimeKinds))
+        enabled = enabled && std::any_of(m_overtime.begin(), m_overtime.end(), [](QCheckBox *box) { return box->isChecked(); });
     m_select->setEnabled(m_filter->isChecked());
     if (m_filter->isChecked() && m_personPanel->isVisibleTo(this) && info.selection != ReportKind::Selection::None) {
         try {
@@ -347,11 +309,8 @@ ReportRequest TFrmRaporMonitor::request() const
             r.leaveTypes.append(m_leaves->item(i)->data(Qt::UserRole).toInt());
     r.entries = m_entries->isChecked();
     r.exits = m_exits->isChecked();
-    if (r.kind == 24 && m_personQuery) {
-        const auto query = m_personQuery();
-        r.personQuery = query.first;
-        r.personQueryBindings = query.second;
-    }
+    if (r.kind == ReportKind::PersonList && m_personQuery)
+        r.persons = m_personQuery();
     return r;
 }
 
@@ -371,7 +330,7 @@ void TFrmRaporMonitor::prepare()
     if (m_preparing || !m_prepare->isEnabled())
         return;
     const ReportRequest r = request();
-    if (r.kind == 17) {
+    if (r.kind == ReportKind::AnnualLeaves) {
         bool annual = false;
         try {
             annual = ReportChoices::hasAnnualLeaveType(m_db);
@@ -424,8 +383,7 @@ void TFrmRaporMonitor::onFinished()
     for (const QString &warning : result->warnings)
         m_prompter.warning(windowTitle(), warning);
     // The totals report writes the payroll file; a failed write came as its warning.
-    constexpr int PayrollKind = 1;
-    if (kind() == PayrollKind && result->warnings.isEmpty())
+    if (kind() == ReportKind::Totals && result->warnings.isEmpty())
         m_prompter.information(windowTitle(), QStringLiteral("Bordro aktarım dosyası yazıldı: %1")
                                                   .arg(QDir::toNativeSeparators(m_settings.dosya)));
     const QString caption = result->document->title;
@@ -433,7 +391,7 @@ void TFrmRaporMonitor::onFinished()
     if (m_streamed)
         m_streamed->finishDocument(std::move(document));
     else if (m_preview)
-        m_preview(std::move(document), caption, kind() + 27);
+        m_preview(std::move(document), caption, ReportKind::find(kind())->previewTag());
     closeWithFrame();
 }
 
@@ -455,7 +413,7 @@ void TFrmRaporMonitor::onPagesReady(std::shared_ptr<ReportDocument> pages)
     if (!m_preparing || !m_openStreaming || m_previewClosed)
         return;
     if (!m_streamed) {
-        m_streamed = m_openStreaming(pages, pages->title, kind() + 27);
+        m_streamed = m_openStreaming(pages, pages->title, ReportKind::find(kind())->previewTag());
         if (!m_streamed)
             return;
         // Closing the preview of an unfinished report stops its generation.

@@ -41,8 +41,8 @@ public:
     // Opens a preview for a report still being generated (its first pages,
     // caption and tag); the monitor then feeds it the rest.
     using StreamingPreview = std::function<TFrmPrev *(std::shared_ptr<ReportDocument>, const QString &caption, int tag)>;
-    // The person search's current query and bound values (kind 24).
-    using PersonQuerySource = std::function<std::pair<QString, QVariantList>()>;
+    // The persons of the search the person list was printed from.
+    using PersonQuerySource = std::function<PersonQuery()>;
 
     TFrmRaporMonitor(Database &db, ProgramSettings &settings, Prompter &prompter, const Clock &clock, int kind,
                      PreviewSink preview, QWidget *parent = nullptr);
@@ -78,6 +78,7 @@ protected:
 private:
     void build();
     void applyLayout();
+    void fillLeaveTypes(bool allChecked);
     void updatePrepareEnabled();
     void setControlsEnabled(bool enabled);
     void finishPreparing();

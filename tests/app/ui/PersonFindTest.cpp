@@ -59,11 +59,12 @@ private Q_SLOTS:
         PersonQuery expected(home.settings().tableNames);
         QVERIFY(expected.setSearchColumn(QStringLiteral("SOYAD")));
         expected.setSearchText(QStringLiteral("o'n"));
-        QCOMPARE(request.personQuery, expected.sql());
-        QCOMPARE(request.personQueryBindings, expected.bindings());
+        QVERIFY(request.persons);
+        QCOMPARE(request.persons->sql(), expected.sql());
+        QCOMPARE(request.persons->bindings(), expected.bindings());
 
         // The handed query lists exactly the person the grid showed.
-        QSqlQuery rows = main.database().exec(request.personQuery, request.personQueryBindings);
+        QSqlQuery rows = main.database().exec(request.persons->sql(), request.persons->bindings());
         QVERIFY(rows.next());
         QCOMPARE(rows.value(QStringLiteral("SOYAD")).toString(), QStringLiteral("O'NEIL"));
         QVERIFY(!rows.next());
@@ -137,7 +138,8 @@ private Q_SLOTS:
         auto *report = qobject_cast<TFrmRaporMonitor *>(main.mdiArea()->activeSubWindow()->widget());
         QVERIFY(report);
         const ReportRequest request = report->request();
-        QSqlQuery rows = main.database().exec(request.personQuery, request.personQueryBindings);
+        QVERIFY(request.persons);
+        QSqlQuery rows = main.database().exec(request.persons->sql(), request.persons->bindings());
         int count = 0;
         while (rows.next())
             ++count;

@@ -11,6 +11,7 @@
 #include "common/TurkishLocale.h"
 #include "store/ApplicationBusy.h"
 #include "store/Database.h"
+#include "support/ExpectedTexts.h"
 #include "support/TempHome.h"
 
 #include <QComboBox>
@@ -78,7 +79,7 @@ private Q_SLOTS:
         TFrmAna window(home.settings(), prompter, home.clock());
         window.show();
 
-        QCOMPARE(window.windowTitle(), TurkishLocale::applicationTitle());
+        QCOMPARE(window.windowTitle(), ExpectedTexts::ApplicationTitle);
         QVERIFY(QFileInfo::exists(home.settings().dataFile()));
         QVERIFY(QFileInfo(home.path() + QStringLiteral("Excel")).isDir());
         QCOMPARE(window.periodBox()->count(), 1);

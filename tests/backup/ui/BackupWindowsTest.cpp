@@ -4,6 +4,7 @@
 #include "backup/ui/TFrYedekleme.h"
 #include "common/Prompter.h"
 #include "common/TurkishLocale.h"
+#include "support/ExpectedTexts.h"
 #include "support/TempHome.h"
 
 #include <QApplication>
@@ -76,7 +77,7 @@ private Q_SLOTS:
         QCOMPARE(f.zips(), QStringList{QStringLiteral("20240315_1000.zip")});
         QCOMPARE(f.home.settings().sonYedek, f.home.clock().now());
         QCOMPARE(f.prompter.texts(), QStringList{QStringLiteral("Yedekleme tamamlandı")});
-        QCOMPARE(f.prompter.records().at(0).caption, TurkishLocale::applicationTitle());
+        QCOMPARE(f.prompter.records().at(0).caption, ExpectedTexts::ApplicationTitle);
     }
 
     void nothingToBackUpAndFailureLeaveTheLastBackupAlone()

@@ -2,6 +2,8 @@
 #include "common/ui/SqlTableRecordSource.h"
 #include "common/Prompter.h"
 #include "store/Database.h"
+#include "store/QuotedTableModel.h"
+#include "store/TableModelFactory.h"
 #include "support/TempHome.h"
 
 #include <QAction>
@@ -29,11 +31,7 @@ struct Fixture
     Fixture()
     {
         home.db().exec(QStringLiteral("INSERT INTO Departman (No, Ad) VALUES (1, 'Üretim'), (2, 'Depo'), (3, 'Muhasebe')"));
-        model = new QSqlTableModel(&view, home.db().connection());
-        model->setTable(QStringLiteral("Departman"));
-        model->setEditStrategy(QSqlTableModel::OnManualSubmit);
-        model->setSort(0, Qt::AscendingOrder);
-        model->select();
+        model = TableModelFactory::open(home.db(), QStringLiteral("Departman"), {QStringLiteral("No")}, &view);
         view.setModel(model);
         source = new SqlTableRecordSource(model, &view, prompter, &view);
         source->setCurrentRow(0);
@@ -142,11 +140,7 @@ private Q_SLOTS:
         RecordNavigator navigator(bar, prompter);
         auto *view = new QTableView(&window);
         window.setCentralWidget(view);
-        auto *model = new QSqlTableModel(view, home.db().connection());
-        model->setTable(QStringLiteral("Departman"));
-        model->setEditStrategy(QSqlTableModel::OnManualSubmit);
-        model->setSort(0, Qt::AscendingOrder);
-        model->select();
+        QSqlTableModel *model = TableModelFactory::open(home.db(), QStringLiteral("Departman"), {QStringLiteral("No")}, view);
         view->setModel(model);
         auto *source = new SqlTableRecordSource(model, view, prompter, view);
         source->setCurrentRow(0);

@@ -5,8 +5,7 @@
 #include "punch/ui/PersonPassRecordSource.h"
 #include "punch/ui/TFrmTermPersonel.h"
 #include "store/Database.h"
-#include "support/TempHome.h"
-#include "support/TermsimProcess.h"
+#include "support/TerminalPersonsSite.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -19,23 +18,12 @@
 namespace {
 // Ali (25) has no card; Can (26) has terminal card 900 written before the
 // card text was kept with it. One simulated card terminal as device 1.
-struct Fixture
+struct Fixture : TerminalPersonsSite
 {
     Fixture()
-        : sim({QStringLiteral("--zk"), QStringLiteral("0")})
+        : TerminalPersonsSite(QStringLiteral("INSERT INTO \"Personel\" (\"NO\", \"ISIM\", \"SOYAD\", \"ID\", \"AKTIF\") "
+                                             "VALUES (25, 'Ali', 'Kaya', NULL, 1), (26, 'Can', 'Demir', 900, 1)"))
     {
-        Database &db = home.db();
-        db.exec(QStringLiteral("INSERT INTO \"Personel\" (\"NO\", \"ISIM\", \"SOYAD\", \"ID\", \"AKTIF\") VALUES "
-                               "(25, 'Ali', 'Kaya', NULL, 1), (26, 'Can', 'Demir', 900, 1)"));
-        db.exec(QStringLiteral("INSERT INTO \"kok\".\"cihaz\" (\"NO\", \"ISIM\", \"HABERLESME\", \"IP\", \"PORT\", "
-                               "\"MODEL\") VALUES (1, 'Kapı', 'Ethernet', ?, ?, 'Standart')"),
-                {sim.host(), sim.port()});
-    }
-
-    QVariant field(int no, const char *name)
-    {
-        return home.db().scalar(
-            QStringLiteral("SELECT \"%1\" FROM \"Personel\" WHERE \"NO\" = ?").arg(QLatin1String(name)), {no});
     }
 
     // The personnel window on the person with `no`: `edit` types into its
@@ -59,10 +47,6 @@ struct Fixture
         QVERIFY(!persons->isEditing());
         delete window;
     }
-
-    TempHome home;
-    ScriptedPrompter prompter;
-    TermsimProcess sim;
 };
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "period/ui/TFrDevirWizard.h"
 #include "store/ApplicationBusy.h"
 #include "store/Database.h"
+#include "support/ExpectedTexts.h"
 #include "support/TempHome.h"
 
 #include <QApplication>
@@ -109,7 +110,7 @@ private Q_SLOTS:
         QVERIFY(wizard.isRunning());
         QVERIFY(!wizard.isEnabled());
         QVERIFY(ApplicationBusy::isSet());
-        QCOMPARE(wizard.findChild<QLabel *>(u"WorkText"_s)->text(), TFrDevirWizard::workingText());
+        QCOMPARE(wizard.findChild<QLabel *>(u"WorkText"_s)->text(), ExpectedTexts::CarryOverWorking);
         shoot(wizard, u"wizard-page3-running"_s);
         QTRY_VERIFY_WITH_TIMEOUT(!wizard.isRunning(), 30000);
 
@@ -211,7 +212,7 @@ private Q_SLOTS:
         QCOMPARE(prompter.texts().size(), 1);
         QVERIFY2(prompter.texts().first().startsWith(u"Yedekleme işlemi yapılamadı!!\nYedekleme klasörü oluşturulamadı: "_s),
                  qPrintable(prompter.texts().first()));
-        QCOMPARE(prompter.records().first().caption, TurkishLocale::applicationTitle());
+        QCOMPARE(prompter.records().first().caption, ExpectedTexts::ApplicationTitle);
         QVERIFY(!home.db().tableExists(Location::Data, u"201104Kay"_s));
         QVERIFY(button(wizard, u"Geri"_s)->isEnabled());
         QVERIFY(button(wizard, u"Vazgec"_s)->isEnabled());

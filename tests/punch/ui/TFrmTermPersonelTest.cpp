@@ -143,7 +143,12 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!f.window->isWaiting(), 10000);
         QCOMPARE(f.window->statusLabel()->text(), QStringLiteral("Bağlantı sağlandı [ Kapı ]"));
         f.sim.command(QStringLiteral("card %1 777").arg(f.sim.port()));
-        QTest::qWait(300);
+        // A card for a new wait, read after the stray one on the same
+        // connection, shows that the stray one has been passed over.
+        f.goTo(0);
+        f.window->captureCard();
+        f.sim.command(QStringLiteral("card %1 778").arg(f.sim.port()));
+        QTRY_COMPARE_WITH_TIMEOUT(f.card(25).toLongLong(), 778, 10000);
         QVERIFY(f.card(26).isNull());
         QVERIFY(f.prompter.records().isEmpty());
     }

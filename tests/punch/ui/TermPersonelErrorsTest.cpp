@@ -3,8 +3,7 @@
 #include "punch/ui/PersonPassRecordSource.h"
 #include "punch/ui/TFrmTermPersonel.h"
 #include "store/Database.h"
-#include "support/TempHome.h"
-#include "support/TermsimProcess.h"
+#include "support/TerminalPersonsSite.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -19,25 +18,18 @@ const QString Refuse = QStringLiteral("CREATE TRIGGER \"refuse\" BEFORE UPDATE O
                                       "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END");
 const QString Allow = QStringLiteral("DROP TRIGGER \"refuse\"");
 
-struct Fixture
+struct Fixture : TerminalPersonsSite
 {
     Fixture()
-        : sim({QStringLiteral("--zk"), QStringLiteral("0")})
+        : TerminalPersonsSite(QStringLiteral("INSERT INTO \"Personel\" (\"NO\", \"ISIM\", \"SOYAD\", \"ID\", \"AKTIF\", "
+                                             "\"PARMAKID1\", \"P1VAR\") VALUES (25, 'Ali', 'Kaya', NULL, 1, 'AABB', 1)"))
     {
-        Database &db = home.db();
-        db.exec(QStringLiteral("INSERT INTO \"Personel\" (\"NO\", \"ISIM\", \"SOYAD\", \"ID\", \"AKTIF\", "
-                               "\"PARMAKID1\", \"P1VAR\") VALUES (25, 'Ali', 'Kaya', NULL, 1, 'AABB', 1)"));
-        db.exec(QStringLiteral("INSERT INTO \"kok\".\"cihaz\" (\"NO\", \"ISIM\", \"HABERLESME\", \"IP\", \"PORT\", "
-                               "\"MODEL\") VALUES (1, 'Kapı', 'Ethernet', ?, ?, 'Standart')"),
-                {sim.host(), sim.port()});
-        window = std::make_unique<TFrmTermPersonel>(db, home.settings().tableNames, prompter, home.clock());
+        window = std::make_unique<TFrmTermPersonel>(home.db(), home.settings().tableNames, prompter, home.clock());
         window->show();
     }
 
-    QVariant field(const char *name)
-    {
-        return home.db().scalar(QStringLiteral("SELECT \"%1\" FROM \"Personel\" WHERE \"NO\" = 25").arg(QLatin1String(name)));
-    }
+    using TerminalPersonsSite::field;
+    QVariant field(const char *name) { return field(25, name); }
     QStringList errors() const
     {
         QStringList texts;
@@ -47,9 +39,6 @@ struct Fixture
         return texts;
     }
 
-    TempHome home;
-    ScriptedPrompter prompter;
-    TermsimProcess sim;
     std::unique_ptr<TFrmTermPersonel> window;
 };
 } // namespace

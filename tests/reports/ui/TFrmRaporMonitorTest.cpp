@@ -102,6 +102,14 @@ private Q_SLOTS:
         QVERIFY(shown(window, "CbFazlaSinif"));
         window.setKind(2);
         QVERIFY(shown(window, "CbOzet") && shown(window, "PnBitis") && !shown(window, "EdBasSaat"));
+
+        // The change history asks for its range of days, as the command line does.
+        window.setKind(25);
+        QCOMPARE(window.kindList()->currentText(), QStringLiteral("Değişiklik Geçmişi"));
+        QVERIFY(shown(window, "PnBaslangic") && shown(window, "PnBitis") && !shown(window, "EdBasSaat"));
+        child<QDateEdit>(window, "EdBitis")->setDate(child<QDateEdit>(window, "EdBaslangic")->date().addDays(6));
+        const ReportRequest range = window.request();
+        QCOMPARE(range.from.daysTo(range.to), 6);
     }
 
     void anEmptySelectionDisablesFilteredReports()

@@ -1,4 +1,5 @@
 #include "common/Prompter.h"
+#include "support/ExpectedTexts.h"
 #include "support/TempHome.h"
 #include "timesheet/PeriodSave.h"
 #include "timesheet/ui/TFrKaydet.h"
@@ -37,7 +38,7 @@ private Q_SLOTS:
         QCOMPARE(window.savedList()->topLevelItemCount(), 1);
         QCOMPARE(window.savedList()->topLevelItem(0)->text(0), QStringLiteral("2024"));
         QCOMPARE(window.savedList()->topLevelItem(0)->text(1), QStringLiteral("Mart"));
-        QCOMPARE(prompter.texts(), QStringList{PeriodSave::savedMessage()});
+        QCOMPARE(prompter.texts(), QStringList{ExpectedTexts::PeriodSaved});
 
         prompter.clear();
         prompter.queueAnswer(Prompter::No);

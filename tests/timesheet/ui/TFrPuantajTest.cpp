@@ -3,6 +3,7 @@
 #include "common/Prompter.h"
 #include "store/Database.h"
 #include "store/RunLock.h"
+#include "support/ExpectedTexts.h"
 #include "support/TempHome.h"
 #include "timesheet/PeriodSave.h"
 #include "definitions/SelectionTable.h"
@@ -191,7 +192,7 @@ private Q_SLOTS:
         QVERIFY(!window.startDate()->isEnabled());
         QVERIFY(finished.wait(20000));
         QCOMPARE(finished.at(0).at(0).toBool(), false);
-        QCOMPARE(window.messageLabel()->text(), TFrPuantaj::completedMessage());
+        QCOMPARE(window.messageLabel()->text(), ExpectedTexts::TimesheetCompleted);
         QVERIFY(window.startButton()->isEnabled());
         QVERIFY(window.saveButton()->isEnabled());
         QCOMPARE(window.progressBar()->value(), 100);
@@ -241,7 +242,7 @@ private Q_SLOTS:
         gate.release();
         QVERIFY(finished.wait(20000));
         QCOMPARE(finished.at(0).at(0).toBool(), true);
-        QCOMPARE(window.messageLabel()->text(), TFrPuantaj::stoppedMessage());
+        QCOMPARE(window.messageLabel()->text(), ExpectedTexts::TimesheetStopped);
         QCOMPARE(rowCount(home, home.settings().tableNames.dailyResults()), 0);
         QCOMPARE(rowCount(home, home.settings().tableNames.totalResults()), 0);
         QVERIFY(window.startButton()->isEnabled());
@@ -264,7 +265,7 @@ private Q_SLOTS:
         gate.release();
         QVERIFY(finished.wait(20000));
         QCOMPARE(finished.at(0).at(0).toBool(), false);
-        QCOMPARE(window.messageLabel()->text(), TFrPuantaj::completedMessage());
+        QCOMPARE(window.messageLabel()->text(), ExpectedTexts::TimesheetCompleted);
         QCOMPARE(rowCount(home, home.settings().tableNames.dailyResults()), 3 * 7);
         QCOMPARE(rowCount(home, home.settings().tableNames.totalResults()), 3);
     }
@@ -295,7 +296,7 @@ private Q_SLOTS:
         };
         saveMarch2024(0);
         QTest::mouseClick(window.saveButton(), Qt::LeftButton);
-        QCOMPARE(prompter.texts(), QStringList{PeriodSave::savedMessage()});
+        QCOMPARE(prompter.texts(), QStringList{ExpectedTexts::PeriodSaved});
         QCOMPARE(rowCount(home, PeriodSave::totalsName(2024, 3)), 3);
 
         prompter.clear();

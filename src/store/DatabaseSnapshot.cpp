@@ -1,4 +1,4 @@
-#include "backup/DatabaseSnapshot.h"
+#include "store/DatabaseSnapshot.h"
 
 #include "common/VeskError.h"
 
