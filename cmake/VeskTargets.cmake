@@ -29,6 +29,13 @@ function(vesk_precompile target)
     target_precompile_headers(${target} PRIVATE ${ARGN})
 endfunction()
 
+# Unity builds: a fresh build spends most of its time parsing the same Qt
+# headers again for every file; compiling eight files as one halves that.
+# Off for a developer who wants one-file rebuilds (-DVESK_UNITY=OFF).
+option(VESK_UNITY "Compile the libraries and tests in batches of files" ON)
+set(CMAKE_UNITY_BUILD ${VESK_UNITY})
+set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
+
 vesk_sources(common_sources ${VESK_SRC}/common/*.cpp ${VESK_SRC}/common/*.h)
 list(FILTER common_sources EXCLUDE REGEX "/ui/")
 add_library(vesk_common STATIC ${common_sources})
@@ -70,6 +77,8 @@ target_link_libraries(vesk PRIVATE vesk_app)
 file(GLOB vesk_cli_sources CONFIGURE_DEPENDS ${VESK_SRC}/cli/*.cpp ${VESK_SRC}/cli/*.h)
 add_executable(vesk-cli ${vesk_cli_sources})
 target_link_libraries(vesk-cli PRIVATE vesk_core)
+# Each command file registers itself through a file-local `command`.
+set_target_properties(vesk-cli PROPERTIES UNITY_BUILD OFF)
 
 file(GLOB termsim_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/termsim/*.cpp ${PROJECT_SOURCE_DIR}/tools/termsim/*.h)
 if(termsim_sources)
@@ -134,10 +143,13 @@ endforeach()
 
 # --- benchmarks --------------------------------------------------------------
 file(GLOB bench_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/bench/*.cpp)
+# Built by `make bench` only (target `benches`), not by every build.
+add_custom_target(benches)
 foreach(src ${bench_sources})
     get_filename_component(stem ${src} NAME_WE)
-    add_executable(bench_${stem} ${src})
+    add_executable(bench_${stem} EXCLUDE_FROM_ALL ${src})
     target_link_libraries(bench_${stem} PRIVATE vesk_core PkgConfig::SQLITE3)
+    add_dependencies(benches bench_${stem})
 endforeach()
 
 # A header added to a globbed folder re-runs the configuration, but moc's own
