@@ -31,30 +31,36 @@ endfunction()
 
 # Unity builds: a fresh build spends most of its time parsing the same Qt
 # headers again for every file; compiling eight files as one halves that.
+# Only the libraries: the test files share fixture names on purpose.
 # Off for a developer who wants one-file rebuilds (-DVESK_UNITY=OFF).
-option(VESK_UNITY "Compile the libraries and tests in batches of files" ON)
-set(CMAKE_UNITY_BUILD ${VESK_UNITY})
-set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
+option(VESK_UNITY "Compile the libraries in batches of files" ON)
+function(vesk_unity target)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ${VESK_UNITY} UNITY_BUILD_BATCH_SIZE 8)
+endfunction()
 
 vesk_sources(common_sources ${VESK_SRC}/common/*.cpp ${VESK_SRC}/common/*.h)
 list(FILTER common_sources EXCLUDE REGEX "/ui/")
 add_library(vesk_common STATIC ${common_sources})
+vesk_unity(vesk_common)
 target_include_directories(vesk_common PUBLIC ${VESK_SRC})
 target_link_libraries(vesk_common PUBLIC Qt6::Core Qt6::Gui)
 target_compile_definitions(vesk_common PUBLIC VESK_VERSION="${PROJECT_VERSION}")
 
 vesk_sources(settings_sources ${VESK_SRC}/settings/*.cpp ${VESK_SRC}/settings/*.h)
 add_library(vesk_settings STATIC ${settings_sources})
+vesk_unity(vesk_settings)
 target_link_libraries(vesk_settings PUBLIC vesk_common)
 
 vesk_sources(store_sources ${VESK_SRC}/store/*.cpp ${VESK_SRC}/store/*.h)
 add_library(vesk_store STATIC ${store_sources})
+vesk_unity(vesk_store)
 target_link_libraries(vesk_store PUBLIC vesk_settings Qt6::Sql PRIVATE PkgConfig::SQLITE3)
 vesk_precompile(vesk_store <QString> <QVariant> <QSqlQuery> <QDate> <QDateTime>)
 
 vesk_sources(core_sources ${VESK_SRC}/*.cpp ${VESK_SRC}/*.h ${VESK_SRC}/*.qrc)
 list(FILTER core_sources EXCLUDE REGEX "/ui/|/src/(cli|app|common|settings|store)/")
 add_library(vesk_core STATIC ${core_sources})
+vesk_unity(vesk_core)
 target_link_libraries(vesk_core PUBLIC vesk_store Qt6::Network Qt6::Concurrent
                       PRIVATE PkgConfig::LIBZIP PkgConfig::XLSXWRITER PkgConfig::SQLITE3)
 vesk_precompile(vesk_core <QString> <QList> <QHash> <QVariant> <QSqlQuery> <QDate> <QDateTime> <QObject>)
@@ -62,12 +68,14 @@ vesk_precompile(vesk_core <QString> <QList> <QHash> <QVariant> <QSqlQuery> <QDat
 vesk_sources(ui_sources ${VESK_SRC}/*/ui/*.cpp ${VESK_SRC}/*/ui/*.h ${VESK_SRC}/*/ui/*.qrc)
 list(FILTER ui_sources EXCLUDE REGEX "/src/app/")
 add_library(vesk_ui STATIC ${ui_sources})
+vesk_unity(vesk_ui)
 target_link_libraries(vesk_ui PUBLIC vesk_core Qt6::Widgets Qt6::PrintSupport Qt6::Svg)
 vesk_precompile(vesk_ui <QString> <QList> <QWidget> <QLabel> <QPushButton> <QLayout> <QSqlQuery>)
 
 vesk_sources(app_sources ${VESK_SRC}/app/*.cpp ${VESK_SRC}/app/*.h ${VESK_SRC}/app/*.qrc)
 list(FILTER app_sources EXCLUDE REGEX "/src/app/main\\.cpp$")
 add_library(vesk_app STATIC ${app_sources})
+vesk_unity(vesk_app)
 target_link_libraries(vesk_app PUBLIC vesk_ui)
 vesk_precompile(vesk_app <QString> <QList> <QWidget> <QLabel> <QPushButton> <QLayout> <QSqlQuery>)
 
@@ -77,8 +85,6 @@ target_link_libraries(vesk PRIVATE vesk_app)
 file(GLOB vesk_cli_sources CONFIGURE_DEPENDS ${VESK_SRC}/cli/*.cpp ${VESK_SRC}/cli/*.h)
 add_executable(vesk-cli ${vesk_cli_sources})
 target_link_libraries(vesk-cli PRIVATE vesk_core)
-# Each command file registers itself through a file-local `command`.
-set_target_properties(vesk-cli PROPERTIES UNITY_BUILD OFF)
 
 file(GLOB termsim_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/termsim/*.cpp ${PROJECT_SOURCE_DIR}/tools/termsim/*.h)
 if(termsim_sources)
