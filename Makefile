@@ -27,7 +27,8 @@ run: programs
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-bench: build
+bench: programs
+	@cmake --build $(BUILD) -j $(JOBS) --target vesk-termsim benches
 	@bash bench/run.sh "$(BUILD)"
 
 # The Debian package (build/vesk_VERSION_ARCH.deb) of the three programs.

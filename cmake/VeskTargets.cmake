@@ -29,25 +29,38 @@ function(vesk_precompile target)
     target_precompile_headers(${target} PRIVATE ${ARGN})
 endfunction()
 
+# Unity builds: a fresh build spends most of its time parsing the same Qt
+# headers again for every file; compiling eight files as one halves that.
+# Only the libraries: the test files share fixture names on purpose.
+# Off for a developer who wants one-file rebuilds (-DVESK_UNITY=OFF).
+option(VESK_UNITY "Compile the libraries in batches of files" ON)
+function(vesk_unity target)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ${VESK_UNITY} UNITY_BUILD_BATCH_SIZE 8)
+endfunction()
+
 vesk_sources(common_sources ${VESK_SRC}/common/*.cpp ${VESK_SRC}/common/*.h)
 list(FILTER common_sources EXCLUDE REGEX "/ui/")
 add_library(vesk_common STATIC ${common_sources})
+vesk_unity(vesk_common)
 target_include_directories(vesk_common PUBLIC ${VESK_SRC})
 target_link_libraries(vesk_common PUBLIC Qt6::Core Qt6::Gui)
 target_compile_definitions(vesk_common PUBLIC VESK_VERSION="${PROJECT_VERSION}")
 
 vesk_sources(settings_sources ${VESK_SRC}/settings/*.cpp ${VESK_SRC}/settings/*.h)
 add_library(vesk_settings STATIC ${settings_sources})
+vesk_unity(vesk_settings)
 target_link_libraries(vesk_settings PUBLIC vesk_common)
 
 vesk_sources(store_sources ${VESK_SRC}/store/*.cpp ${VESK_SRC}/store/*.h)
 add_library(vesk_store STATIC ${store_sources})
+vesk_unity(vesk_store)
 target_link_libraries(vesk_store PUBLIC vesk_settings Qt6::Sql PRIVATE PkgConfig::SQLITE3)
 vesk_precompile(vesk_store <QString> <QVariant> <QSqlQuery> <QDate> <QDateTime>)
 
 vesk_sources(core_sources ${VESK_SRC}/*.cpp ${VESK_SRC}/*.h ${VESK_SRC}/*.qrc)
 list(FILTER core_sources EXCLUDE REGEX "/ui/|/src/(cli|app|common|settings|store)/")
 add_library(vesk_core STATIC ${core_sources})
+vesk_unity(vesk_core)
 target_link_libraries(vesk_core PUBLIC vesk_store Qt6::Network Qt6::Concurrent
                       PRIVATE PkgConfig::LIBZIP PkgConfig::XLSXWRITER PkgConfig::SQLITE3)
 vesk_precompile(vesk_core <QString> <QList> <QHash> <QVariant> <QSqlQuery> <QDate> <QDateTime> <QObject>)
@@ -55,12 +68,14 @@ vesk_precompile(vesk_core <QString> <QList> <QHash> <QVariant> <QSqlQuery> <QDat
 vesk_sources(ui_sources ${VESK_SRC}/*/ui/*.cpp ${VESK_SRC}/*/ui/*.h ${VESK_SRC}/*/ui/*.qrc)
 list(FILTER ui_sources EXCLUDE REGEX "/src/app/")
 add_library(vesk_ui STATIC ${ui_sources})
+vesk_unity(vesk_ui)
 target_link_libraries(vesk_ui PUBLIC vesk_core Qt6::Widgets Qt6::PrintSupport Qt6::Svg)
 vesk_precompile(vesk_ui <QString> <QList> <QWidget> <QLabel> <QPushButton> <QLayout> <QSqlQuery>)
 
 vesk_sources(app_sources ${VESK_SRC}/app/*.cpp ${VESK_SRC}/app/*.h ${VESK_SRC}/app/*.qrc)
 list(FILTER app_sources EXCLUDE REGEX "/src/app/main\\.cpp$")
 add_library(vesk_app STATIC ${app_sources})
+vesk_unity(vesk_app)
 target_link_libraries(vesk_app PUBLIC vesk_ui)
 vesk_precompile(vesk_app <QString> <QList> <QWidget> <QLabel> <QPushButton> <QLayout> <QSqlQuery>)
 
@@ -136,10 +151,13 @@ endforeach()
 
 # --- benchmarks --------------------------------------------------------------
 file(GLOB bench_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/bench/*.cpp)
+# Built by `make bench` only (target `benches`), not by every build.
+add_custom_target(benches)
 foreach(src ${bench_sources})
     get_filename_component(stem ${src} NAME_WE)
-    add_executable(bench_${stem} ${src})
+    add_executable(bench_${stem} EXCLUDE_FROM_ALL ${src})
     target_link_libraries(bench_${stem} PRIVATE vesk_core PkgConfig::SQLITE3)
+    add_dependencies(benches bench_${stem})
 endforeach()
 
 # A header added to a globbed folder re-runs the configuration, but moc's own

@@ -21,7 +21,7 @@ namespace {
 
 // Backups into one folder take turns; a second one waits this long for the
 // first before it gives up with a message.
-constexpr int LockWaitMilliseconds = 5000;
+constexpr int BackupLockWaitMilliseconds = 5000;
 
 // Owns an open archive until it is closed; discards it otherwise.
 class Archive
@@ -134,7 +134,7 @@ BackupOutcome BackupJob::run(Progress &progress)
                                            "Yedekleme ayarlarından yazılabilir bir klasör seçin.")
                                 .arg(m_targetFolder));
         RunLock lock(BackupLeftovers::lockFile(m_targetFolder));
-        if (!lock.tryAcquire(LockWaitMilliseconds))
+        if (!lock.tryAcquire(BackupLockWaitMilliseconds))
             throw VeskError(QStringLiteral("%1 klasörüne başka bir yedekleme yapılıyor; o bittikten sonra yeniden deneyin.")
                                 .arg(QDir::toNativeSeparators(m_targetFolder)));
         BackupLeftovers::sweep(m_targetFolder);

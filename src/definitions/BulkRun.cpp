@@ -17,9 +17,9 @@
 #include <optional>
 
 namespace {
-constexpr qint64 BatchMilliseconds = 200;
+constexpr qint64 BulkBatchMilliseconds = 200;
 // As long as a timesheet run waits for a bulk operation before refusing.
-constexpr int LockWaitMilliseconds = 1000;
+constexpr int BulkLockWaitMilliseconds = 1000;
 
 // The change of one person: the statements it runs, bound per person. It
 // fills in the person's row of the change trail: one per operation and
@@ -139,7 +139,7 @@ BulkRun::Outcome BulkRun::run(const BulkRequest &r, Progress *progress)
     // A timesheet run reading the movements half-way through a bulk change
     // would compute some persons with it and some without.
     RunLock lock(m_db.dataFile(), m_names.dailyResults());
-    if (!lock.tryAcquire(LockWaitMilliseconds))
+    if (!lock.tryAcquire(BulkLockWaitMilliseconds))
         throw VeskError(busyText());
     const QList<qint64> keys = BulkPersons::recordKeys(m_db, m_names, r.persons);
 
@@ -276,7 +276,7 @@ BulkRun::Outcome BulkRun::run(const BulkRequest &r, Progress *progress)
                 outcome.firstError = personError(m_db, m_names, keys.at(i), e.message());
             ++outcome.skipped;
         }
-        if (batchAge.elapsed() >= BatchMilliseconds) {
+        if (batchAge.elapsed() >= BulkBatchMilliseconds) {
             batch->commit();
             batch.reset();
         }

@@ -8,7 +8,7 @@
 #include "store/PrepareDatabase.h"
 
 namespace {
-QString quoted(const QString &text)
+QString quotedName(const QString &text)
 {
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
@@ -23,7 +23,7 @@ PeriodSwitch::PeriodSwitch(ProgramSettings &settings, Prompter &prompter, const 
 
 QString PeriodSwitch::openQuestion(const QString &lineText)
 {
-    return quoted(lineText) + QStringLiteral(" bilgilerine dönmeyi seçtiniz.\n Emin misiniz?");
+    return quotedName(lineText) + QStringLiteral(" bilgilerine dönmeyi seçtiniz.\n Emin misiniz?");
 }
 
 QString PeriodSwitch::returnQuestion()
@@ -38,7 +38,7 @@ QString PeriodSwitch::openedText()
 
 QString PeriodSwitch::noResultsText(const QString &lineText)
 {
-    return quoted(lineText)
+    return quotedName(lineText)
         + QStringLiteral(" Dönemine ait puantajdosyası bulunamadı.\nBu dönemin raporlarını görmek için önce "
                          "puantaj işlemi yapılmalıdır.");
 }

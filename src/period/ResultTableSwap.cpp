@@ -8,7 +8,7 @@
 
 namespace {
 // As long as a timesheet run waits for its own lock.
-constexpr int LockWaitMilliseconds = 1000;
+constexpr int SwapLockWaitMilliseconds = 1000;
 
 QString savedName(const QString &prefix, const QDate &month)
 {
@@ -23,7 +23,7 @@ QString monthText(const QDate &month)
 // The run's lock on the result tables, or a refusal naming why.
 void acquire(RunLock &lock)
 {
-    if (!lock.tryAcquire(LockWaitMilliseconds))
+    if (!lock.tryAcquire(SwapLockWaitMilliseconds))
         throw VeskError(QStringLiteral("Puantaj hesaplanırken dönem değiştirilemez: sonuç tabloları şu an yazılıyor. "
                                        "Hesaplama bitince yeniden deneyin."));
 }

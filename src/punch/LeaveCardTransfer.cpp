@@ -12,13 +12,6 @@
 #include <cmath>
 #include <optional>
 
-namespace {
-qint64 wholeNumber(const QVariant &v)
-{
-    return v.isNull() ? 0 : std::llround(v.toDouble());
-}
-} // namespace
-
 LeaveCardTransfer::LeaveCardTransfer(Database &db, const PeriodTableNames &names)
     : m_db(db)
     , m_names(names)
@@ -153,7 +146,7 @@ LeaveCardTransfer::Result LeaveCardTransfer::run(bool restart, Progress *progres
                                                "ORDER BY \"KAYITNO\", \"GIRIS\"")
                                     .arg(movements, restart ? QString() : QStringLiteral(" AND COALESCE(\"AKTAR\", 0) <> 1")));
         while (q.next())
-            rows.append({q.value(0), q.value(1), wholeNumber(q.value(0)), SqlValue::toMoment(q.value(1)),
+            rows.append({q.value(0), q.value(1), SqlValue::toWholeNumber(q.value(0)), SqlValue::toMoment(q.value(1)),
                          SqlValue::toInt(q.value(2))});
     }
     result.selected = int(rows.size());

@@ -9,11 +9,6 @@
 #include <cmath>
 
 namespace {
-qint64 wholeNumber(const QVariant &v)
-{
-    return v.isNull() ? 0 : std::llround(v.toDouble());
-}
-
 void run(QSqlQuery &q)
 {
     if (!q.exec())
@@ -66,8 +61,8 @@ PassDecision PassDecider::decide(const PassEvent &event)
         d.status = event.isCardPass() ? PassStatus::UnknownCard : PassStatus::UnknownPerson;
         return d;
     }
-    d.person = wholeNumber(lookup->value(0));
-    d.recordKey = wholeNumber(lookup->value(1));
+    d.person = SqlValue::toWholeNumber(lookup->value(0));
+    d.recordKey = SqlValue::toWholeNumber(lookup->value(1));
     d.unionFlag = SqlValue::toInt(lookup->value(2));
     const QString shortName = SqlValue::toText(lookup->value(3));
     const int kalanKredi = SqlValue::toInt(lookup->value(4));

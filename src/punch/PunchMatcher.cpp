@@ -8,13 +8,6 @@
 
 #include <cmath>
 
-namespace {
-qint64 wholeNumber(const QVariant &v)
-{
-    return v.isNull() ? 0 : std::llround(v.toDouble());
-}
-} // namespace
-
 bool LeaveCardStillApplies(Moment cardTime, Moment punchTime)
 {
     const std::int64_t elapsed = std::llabs(punchTime.seconds() - cardTime.seconds());
@@ -32,10 +25,10 @@ PunchMatcher::PunchMatcher(Database &db, Source source)
                                 + Database::qualified(Location::Data, QStringLiteral("Personel"))
                                 + QStringLiteral(" ORDER BY \"KAYITNO\""));
     while (persons.next()) {
-        const Person p{wholeNumber(persons.value(0)), wholeNumber(persons.value(1))};
+        const Person p{SqlValue::toWholeNumber(persons.value(0)), SqlValue::toWholeNumber(persons.value(1))};
         if (!persons.value(1).isNull() && !m_byNo.contains(p.no))
             m_byNo.insert(p.no, p);
-        const qint64 card = wholeNumber(persons.value(2));
+        const qint64 card = SqlValue::toWholeNumber(persons.value(2));
         if (card >= 1 && !m_byCard.contains(card))
             m_byCard.insert(card, p);
     }
@@ -44,7 +37,7 @@ PunchMatcher::PunchMatcher(Database &db, Source source)
                               + Database::qualified(Location::Data, QStringLiteral("Izin"))
                               + QStringLiteral(" ORDER BY \"No\""));
     while (leave.next()) {
-        const qint64 card = wholeNumber(leave.value(1));
+        const qint64 card = SqlValue::toWholeNumber(leave.value(1));
         if (card >= 1 && !m_leaveByCard.contains(card))
             m_leaveByCard.insert(card, SqlValue::toInt(leave.value(0)));
     }

@@ -1,5 +1,7 @@
 #include "store/SqlValue.h"
 
+#include <cmath>
+
 #include <QTime>
 
 namespace SqlValue {
@@ -91,6 +93,11 @@ int toInt(const QVariant &v)
 double toDouble(const QVariant &v)
 {
     return v.isNull() ? 0.0 : v.toDouble();
+}
+
+qint64 toWholeNumber(const QVariant &v)
+{
+    return v.isNull() ? 0 : std::llround(v.toDouble());
 }
 
 QString toText(const QVariant &v)

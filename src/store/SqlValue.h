@@ -29,6 +29,8 @@ int toMinutes(const QVariant &v);
 Money toMoney(const QVariant &v);
 int toInt(const QVariant &v);
 double toDouble(const QVariant &v);
+// A Double column holding a whole number (card numbers), rounded.
+qint64 toWholeNumber(const QVariant &v);
 QString toText(const QVariant &v);
 
 } // namespace SqlValue

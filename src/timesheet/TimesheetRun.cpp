@@ -21,10 +21,10 @@ namespace {
 // Whole persons are committed together until this much time has passed, so
 // the cost of syncing the file is paid a few times a second instead of once
 // per person, and other workstations still get the tables between batches.
-constexpr qint64 BatchMilliseconds = 250;
+constexpr qint64 RunBatchMilliseconds = 250;
 // Two runs started at the same moment settle who goes first within this
 // time; the later one is then refused.
-constexpr int LockWaitMilliseconds = 1000;
+constexpr int RunLockWaitMilliseconds = 1000;
 } // namespace
 
 TimesheetRun::TimesheetRun(const ProgramSettings &settings)
@@ -59,7 +59,7 @@ TimesheetRun::Result TimesheetRun::run(TimesheetRequest request, Progress *progr
     // The daily table names the pair; the lock is held until the tables
     // are in place.
     RunLock lock(m_dataFile, request.dailyTable);
-    if (!lock.tryAcquire(LockWaitMilliseconds))
+    if (!lock.tryAcquire(RunLockWaitMilliseconds))
         throw TimesheetRunBusy();
     if (request.dailyTable == m_names.dailyResults()) {
         const QString refusal = ResultTableSwap(db, m_names).runRefusal(m_archive);
@@ -92,7 +92,7 @@ TimesheetRun::Result TimesheetRun::run(TimesheetRequest request, Progress *progr
                 else
                     result.stopped = true;
             }
-            if (!result.stopped && batchAge.elapsed() >= BatchMilliseconds) {
+            if (!result.stopped && batchAge.elapsed() >= RunBatchMilliseconds) {
                 batch->commit();
                 batch = std::make_unique<Transaction>(db);
                 batchAge.restart();

@@ -23,7 +23,7 @@ struct ButtonSpec
 
 using B = RecordNavigator::Button;
 using G = ToolIcons::Glyph;
-const ButtonSpec kButtons[] = {
+const ButtonSpec kNavigatorButtons[] = {
     {B::First, G::First, u"İlk Kayıt", RecordSource::Action(0), {}},
     {B::Prior, G::Prior, u"Önceki Kayıt", RecordSource::Action(0), {}},
     {B::Next, G::Next, u"Sonraki Kayıt", RecordSource::Action(0), {}},
@@ -54,7 +54,7 @@ RecordNavigator::RecordNavigator(QToolBar *bar, Prompter &prompter, QObject *par
     : QObject(parent)
     , m_prompter(prompter)
 {
-    for (const ButtonSpec &entry : kButtons) {
+    for (const ButtonSpec &entry : kNavigatorButtons) {
         if (entry.button == B::Insert)
             bar->addSeparator();
         auto *action = bar->addAction(ToolIcons::icon(entry.glyph), QString::fromUtf16(entry.hint));
@@ -111,7 +111,7 @@ void RecordNavigator::updateState()
     setEnabled(m_actions[B::Cancel], s && s->isEditing());
     setEnabled(m_actions[B::Refresh], browsing);
     const RecordSource::Actions visible = s ? s->visibleActions() : RecordSource::allActions();
-    for (const ButtonSpec &entry : kButtons)
+    for (const ButtonSpec &entry : kNavigatorButtons)
         if (entry.action != 0)
             setVisible(m_actions[entry.button], visible.testFlag(entry.action));
 }

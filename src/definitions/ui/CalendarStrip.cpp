@@ -15,7 +15,7 @@
 namespace {
 using Entry = CalendarPlanTable::Entry;
 
-QString kindText(int tip)
+QString dayKindText(int tip)
 {
     switch (tip) {
     case 2:
@@ -122,7 +122,7 @@ void CalendarStrip::paint()
             if (d.tip < 2)
                 colour = PlanPage::paletteColour(position >= 0 ? position % 20 : 22);
             m_planner->setDay(d.day, colour,
-                              TurkishLocale::formatDate(d.day) + QStringLiteral("\r\n Çalışma Günü: ") + kindText(d.tip)
+                              TurkishLocale::formatDate(d.day) + QStringLiteral("\r\n Çalışma Günü: ") + dayKindText(d.tip)
                                   + QStringLiteral("\r\n Çalışma Grubu: ") + shiftName);
         }
     } catch (const VeskError &e) {

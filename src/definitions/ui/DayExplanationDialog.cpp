@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString Caption = QStringLiteral("Neden?");
+const QString DayExplanationDialogCaption = QStringLiteral("Neden?");
 
 QString figuresText(const ExplanationStep &step)
 {
@@ -37,7 +37,7 @@ DayExplanationDialog::DayExplanationDialog(const ProgramSettings &settings, Prom
     , m_stored(new QLabel(this))
 {
     setObjectName(QStringLiteral("DayExplanationDialog"));
-    setWindowTitle(Caption);
+    setWindowTitle(DayExplanationDialogCaption);
     m_header->setObjectName(QStringLiteral("LblGun"));
     QFont bold = m_header->font();
     bold.setBold(true);
@@ -101,7 +101,7 @@ void DayExplanationDialog::showDay(QDate day)
     } catch (const VeskError &e) {
         m_header->setText(date);
         m_note->setText(e.message());
-        m_prompter.error(Caption, e.message());
+        m_prompter.error(DayExplanationDialogCaption, e.message());
         return;
     }
     m_header->setText(QStringLiteral("%1 %2 — %3").arg(result.sicilNo, result.name, date));

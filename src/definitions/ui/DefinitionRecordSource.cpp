@@ -11,7 +11,7 @@
 #include <QSqlTableModel>
 
 namespace {
-const QString ErrorCaption = QStringLiteral("Hata");
+const QString DefinitionErrorCaption = QStringLiteral("Hata");
 
 bool isKeyViolation(const QSqlError &error)
 {
@@ -110,14 +110,14 @@ bool DefinitionRecordSource::beforePost(int row)
     if (!m_rules.zeroNumberMessage.isEmpty()) {
         const QVariant no = model()->data(model()->index(row, model()->fieldIndex(QStringLiteral("No"))));
         if (no.toInt() == 0) {
-            prompter().error(ErrorCaption, m_rules.zeroNumberMessage);
+            prompter().error(DefinitionErrorCaption, m_rules.zeroNumberMessage);
             return false;
         }
     }
     if (!m_rules.emptyNameMessage.isEmpty()) {
         const QVariant name = model()->data(model()->index(row, model()->fieldIndex(QStringLiteral("Ad"))));
         if (name.toString().trimmed().isEmpty()) {
-            prompter().error(ErrorCaption, m_rules.emptyNameMessage);
+            prompter().error(DefinitionErrorCaption, m_rules.emptyNameMessage);
             return false;
         }
     }
@@ -128,7 +128,7 @@ bool DefinitionRecordSource::postRefused(const QSqlError &error)
 {
     if (!m_rules.keyMessage || !isKeyViolation(error))
         return false;
-    prompter().question(ErrorCaption, QStringLiteral("Bu numara kullanılıyor..."), Prompter::Ok, Prompter::Ok,
+    prompter().question(DefinitionErrorCaption, QStringLiteral("Bu numara kullanılıyor..."), Prompter::Ok, Prompter::Ok,
                         Prompter::Icon::Error);
     return true;
 }

@@ -22,7 +22,7 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString Caption = QStringLiteral("Resmi Tatiller");
+const QString HolidayPageCaption = QStringLiteral("Resmi Tatiller");
 }
 
 HolidayPage::HolidayPage(Context context, QWidget *parent)
@@ -107,9 +107,9 @@ void HolidayPage::addYear()
         QString text = QStringLiteral("%1 yılı için %2 gün eklendi.").arg(m_year->value()).arg(added.size());
         if (!TurkishHolidays::knowsReligiousHolidays(m_year->value()))
             text += QStringLiteral("\nBu yılın dini bayramları programda yok; onları elle ekleyin.");
-        context().prompter.information(Caption, text);
+        context().prompter.information(HolidayPageCaption, text);
     } catch (const VeskError &e) {
-        context().prompter.error(Caption, e.message());
+        context().prompter.error(HolidayPageCaption, e.message());
     }
 }
 

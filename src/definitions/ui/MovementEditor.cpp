@@ -9,7 +9,7 @@
 #include <QKeyEvent>
 
 namespace {
-const QString Caption = QStringLiteral("Kayıt Düzeltme");
+const QString MovementEditorCaption = QStringLiteral("Kayıt Düzeltme");
 
 QString typedText(Moment m)
 {
@@ -61,7 +61,7 @@ bool MovementEditor::post()
             throw VeskError(problem);
         MovementCorrection(m_db, m_names).post(m_key, m_oldTime, *typed);
     } catch (const VeskError &e) {
-        m_prompter.error(Caption, e.message());
+        m_prompter.error(MovementEditorCaption, e.message());
         setFocus();
         return false;
     }

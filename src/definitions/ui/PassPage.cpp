@@ -25,7 +25,7 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString Caption = QStringLiteral("Kayıt Düzeltme");
+const QString PassPageCaption = QStringLiteral("Kayıt Düzeltme");
 
 QLabel *valueLabel(const QString &name, QWidget *parent)
 {
@@ -152,7 +152,7 @@ void PassPage::showPerson()
         if (key > 0)
             passes = PersonPasses::load(m_db, m_names, key);
     } catch (const VeskError &e) {
-        m_prompter.error(Caption, e.message());
+        m_prompter.error(PassPageCaption, e.message());
     }
     const QList<PersonPasses::Leave> leaves = passes.leaves;
     m_grid->pairs()->setPasses(std::move(passes));
@@ -223,7 +223,7 @@ void PassPage::toggle(int bit)
         MovementStates(m_db, m_names)
             .toggle(m_source->currentKey(), all[record].time, other < all.size() ? all[other].time : Moment(), bit);
     } catch (const VeskError &e) {
-        m_prompter.error(Caption, e.message());
+        m_prompter.error(PassPageCaption, e.message());
     }
     showPerson();
 }
@@ -236,13 +236,13 @@ void PassPage::afterSearch(bool found, const QString &doneMessage)
     m_source->showRow(m_source->count() - 1);
     m_searching = false;
     m_searchEnded = true;
-    m_prompter.information(Caption, doneMessage);
+    m_prompter.information(PassPageCaption, doneMessage);
 }
 
 void PassPage::findFaulty()
 {
     if (m_searchEnded && m_source->count() > 0) {
-        m_prompter.information(Caption, PassSearches::faultyDoneMessage());
+        m_prompter.information(PassPageCaption, PassSearches::faultyDoneMessage());
         return;
     }
     std::optional<PassSearches::Hit> hit;
@@ -255,7 +255,7 @@ void PassPage::findFaulty()
             selectRecord(hit->record);
         }
     } catch (const VeskError &e) {
-        m_prompter.error(Caption, e.message());
+        m_prompter.error(PassPageCaption, e.message());
         return;
     }
     afterSearch(hit.has_value(), PassSearches::faultyDoneMessage());
@@ -264,7 +264,7 @@ void PassPage::findFaulty()
 void PassPage::findOverlap()
 {
     if (m_searchEnded && m_source->count() > 0) {
-        m_prompter.information(Caption, PassSearches::overlapDoneMessage());
+        m_prompter.information(PassPageCaption, PassSearches::overlapDoneMessage());
         return;
     }
     std::optional<PassSearches::Hit> hit;
@@ -277,7 +277,7 @@ void PassPage::findOverlap()
             m_leaves->selectLeave(hit->record);
         }
     } catch (const VeskError &e) {
-        m_prompter.error(Caption, e.message());
+        m_prompter.error(PassPageCaption, e.message());
         return;
     }
     afterSearch(hit.has_value(), PassSearches::overlapDoneMessage());
@@ -289,7 +289,7 @@ void PassPage::leaveFromMovement(int record)
     try {
         span = DragLeave::forRecord(m_db, m_names, m_source->currentKey(), record);
     } catch (const VeskError &e) {
-        m_prompter.error(Caption, e.message());
+        m_prompter.error(PassPageCaption, e.message());
         return;
     }
     if (span)
@@ -307,7 +307,7 @@ void PassPage::addLeave()
         try {
             span = DragLeave::forRecord(m_db, m_names, m_source->currentKey(), record);
         } catch (const VeskError &e) {
-            m_prompter.error(Caption, e.message());
+            m_prompter.error(PassPageCaption, e.message());
             return;
         }
     }

@@ -14,7 +14,7 @@
 #include <QSqlTableModel>
 
 namespace {
-const QString Caption = QStringLiteral("Personel");
+const QString PersonRecordSourceCaption = QStringLiteral("Personel");
 } // namespace
 
 PersonRecordSource::PersonRecordSource(Database &db, const PeriodTableNames &names, Prompter &prompter,
@@ -61,19 +61,19 @@ bool PersonRecordSource::beforePost(int row)
 {
     const QString problem = checkControls ? checkControls() : QString();
     if (!problem.isEmpty()) {
-        prompter().error(Caption, problem);
+        prompter().error(PersonRecordSourceCaption, problem);
         return false;
     }
     const QVariant no = m_model->data(m_model->index(row, m_model->fieldIndex(QStringLiteral("NO"))));
     if (no.isNull() || no.toDouble() <= 0) {
-        prompter().error(Caption, QStringLiteral("Personel numarası girilmedi. 'No:' sahasına bir numara giriniz."));
+        prompter().error(PersonRecordSourceCaption, QStringLiteral("Personel numarası girilmedi. 'No:' sahasına bir numara giriniz."));
         return false;
     }
     // The persons are all loaded, so another one with the number is found here.
     const int noColumn = m_model->fieldIndex(QStringLiteral("NO"));
     for (int other = 0; other < rowCount(); ++other)
         if (other != row && m_model->data(m_model->index(other, noColumn)).toDouble() == no.toDouble()) {
-            prompter().error(Caption, QStringLiteral("Bu numara başka bir personelde kayıtlı. Farklı bir 'No:' giriniz."));
+            prompter().error(PersonRecordSourceCaption, QStringLiteral("Bu numara başka bir personelde kayıtlı. Farklı bir 'No:' giriniz."));
             return false;
         }
     // The card number the terminals match follows the card text only when
@@ -84,7 +84,7 @@ bool PersonRecordSource::beforePost(int row)
     try {
         id = PersonCard::idForEditedText(PersonCard::storedText(m_db, m_names.persons(), key), card);
     } catch (const VeskError &e) {
-        prompter().error(Caption, e.message());
+        prompter().error(PersonRecordSourceCaption, e.message());
         return false;
     }
     if (id)
@@ -96,7 +96,7 @@ bool PersonRecordSource::postRefused(const QSqlError &error)
 {
     if (!error.databaseText().contains(QStringLiteral("UNIQUE"), Qt::CaseInsensitive))
         return false;
-    prompter().error(Caption, QStringLiteral("Bu numara başka bir personelde kayıtlı. Farklı bir 'No:' giriniz."));
+    prompter().error(PersonRecordSourceCaption, QStringLiteral("Bu numara başka bir personelde kayıtlı. Farklı bir 'No:' giriniz."));
     return true;
 }
 

@@ -20,7 +20,7 @@
 #include <algorithm>
 
 namespace {
-const QString Caption = QStringLiteral("Seç");
+const QString PersonSelectionWindowCaption = QStringLiteral("Seç");
 }
 
 PersonSelectionWindow::PersonSelectionWindow(Database &db, ProgramSettings &settings, Prompter &prompter,
@@ -200,7 +200,7 @@ void PersonSelectionWindow::addAll()
 {
     if (m_rows.isEmpty())
         return;
-    if (m_prompter.question(Caption,
+    if (m_prompter.question(PersonSelectionWindowCaption,
                             QStringLiteral("Sol taraftaki personellerin tamamını almak istediğinizden emin misiniz ?"),
                             Prompter::Yes | Prompter::No, Prompter::No)
         != Prompter::Yes)
@@ -280,7 +280,7 @@ void PersonSelectionWindow::removeCurrent()
 
 void PersonSelectionWindow::clearAll()
 {
-    if (m_prompter.question(Caption, QStringLiteral("Yaptığınız seçimleri silmek istediğinizden emin misiniz?"),
+    if (m_prompter.question(PersonSelectionWindowCaption, QStringLiteral("Yaptığınız seçimleri silmek istediğinizden emin misiniz?"),
                             Prompter::Yes | Prompter::No, Prompter::No)
         != Prompter::Yes)
         return;

@@ -19,7 +19,7 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kCaption = QStringLiteral("Yemekler");
+const QString kCafeteriaMealsPageCaption = QStringLiteral("Yemekler");
 
 QString clockText(int seconds)
 {
@@ -134,7 +134,7 @@ void CafeteriaMealsPage::reload()
             item->setData(Qt::UserRole, d.no);
         }
     } catch (const VeskError &e) {
-        m_prompter.error(kCaption, e.message());
+        m_prompter.error(kCafeteriaMealsPageCaption, e.message());
     }
     if (m_cafeterias->count() == 0) {
         auto *none = new QListWidgetItem(QStringLiteral("Yemekhane cihazı tanımlı değil"), m_cafeterias);
@@ -160,7 +160,7 @@ void CafeteriaMealsPage::showMeals()
         try {
             m_shown = m_store.meals(*c);
         } catch (const VeskError &e) {
-            m_prompter.error(kCaption, e.message());
+            m_prompter.error(kCafeteriaMealsPageCaption, e.message());
         }
     }
     m_meals->setRowCount(int(m_shown.size()));
@@ -231,7 +231,7 @@ void CafeteriaMealsPage::startNew()
 bool CafeteriaMealsPage::save()
 {
     if (!cafeteria()) {
-        m_prompter.error(kCaption, QStringLiteral("Önce bir yemekhane seçin; yemekhaneler cihaz tanımlarında Tür "
+        m_prompter.error(kCafeteriaMealsPageCaption, QStringLiteral("Önce bir yemekhane seçin; yemekhaneler cihaz tanımlarında Tür "
                                                   "YEMEKHANE olan cihazlardır."));
         return false;
     }
@@ -239,7 +239,7 @@ bool CafeteriaMealsPage::save()
     try {
         m_store.saveMeal(meal, m_editing);
     } catch (const VeskError &e) {
-        m_prompter.error(kCaption, e.message());
+        m_prompter.error(kCafeteriaMealsPageCaption, e.message());
         return false;
     }
     showMeals();
@@ -264,7 +264,7 @@ void CafeteriaMealsPage::removeCurrent()
     try {
         m_store.deleteMeal(*c, *m_editing);
     } catch (const VeskError &e) {
-        m_prompter.error(kCaption, e.message());
+        m_prompter.error(kCafeteriaMealsPageCaption, e.message());
         return;
     }
     showMeals();

@@ -19,7 +19,7 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kCaption = QStringLiteral("Yetkiler ve Krediler");
+const QString kCafeteriaPersonsPageCaption = QStringLiteral("Yetkiler ve Krediler");
 
 QTableWidget *table(QWidget *parent, const char *name, const QStringList &headers)
 {
@@ -165,7 +165,7 @@ void CafeteriaPersonsPage::reloadMeals()
         for (auto it = names.cbegin(); it != names.cend(); ++it)
             m_meal->addItem(QStringLiteral("%1 ").arg(it.key()) + it.value().join(QStringLiteral(", ")), it.key());
     } catch (const VeskError &e) {
-        m_prompter.error(kCaption, e.message());
+        m_prompter.error(kCafeteriaPersonsPageCaption, e.message());
     }
 }
 
@@ -177,7 +177,7 @@ void CafeteriaPersonsPage::showPersons()
         m_rows = m_store.persons();
     } catch (const VeskError &e) {
         m_rows.clear();
-        m_prompter.error(kCaption, e.message());
+        m_prompter.error(kCafeteriaPersonsPageCaption, e.message());
     }
     m_persons->setRowCount(int(m_rows.size()));
     int keep = 0;
@@ -235,7 +235,7 @@ void CafeteriaPersonsPage::personChosen()
                 m_entitlements->item(r, 0)->setData(Qt::UserRole, rows[r].meal);
             }
         } catch (const VeskError &e) {
-            m_prompter.error(kCaption, e.message());
+            m_prompter.error(kCafeteriaPersonsPageCaption, e.message());
         }
     }
     showPasses();
@@ -257,7 +257,7 @@ void CafeteriaPersonsPage::showPasses()
             m_passes->setItem(r, 2, new QTableWidgetItem(passStatusText(pass.status)));
         }
     } catch (const VeskError &e) {
-        m_prompter.error(kCaption, e.message());
+        m_prompter.error(kCafeteriaPersonsPageCaption, e.message());
     }
 }
 
@@ -269,7 +269,7 @@ void CafeteriaPersonsPage::modeChosen(int index)
     try {
         m_store.setLimitMode(p->recordKey, index == 1);
     } catch (const VeskError &e) {
-        m_prompter.error(kCaption, e.message());
+        m_prompter.error(kCafeteriaPersonsPageCaption, e.message());
     }
     showPersons();
 }
@@ -280,13 +280,13 @@ void CafeteriaPersonsPage::addEntitlement()
     if (!p)
         return;
     if (m_meal->currentIndex() < 0) {
-        m_prompter.error(kCaption, QStringLiteral("Önce \"Yemekler\" sayfasında bir yemek tanımlayın."));
+        m_prompter.error(kCafeteriaPersonsPageCaption, QStringLiteral("Önce \"Yemekler\" sayfasında bir yemek tanımlayın."));
         return;
     }
     try {
         m_store.setEntitlement(p->recordKey, m_meal->currentData().toInt(), m_limit->value());
     } catch (const VeskError &e) {
-        m_prompter.error(kCaption, e.message());
+        m_prompter.error(kCafeteriaPersonsPageCaption, e.message());
     }
     personChosen();
 }
@@ -300,7 +300,7 @@ void CafeteriaPersonsPage::removeEntitlement()
     try {
         m_store.removeEntitlement(p->recordKey, m_entitlements->item(row, 0)->data(Qt::UserRole).toInt());
     } catch (const VeskError &e) {
-        m_prompter.error(kCaption, e.message());
+        m_prompter.error(kCafeteriaPersonsPageCaption, e.message());
     }
     personChosen();
 }
@@ -309,7 +309,7 @@ void CafeteriaPersonsPage::loadCredits()
 {
     const QList<qint64> keys = selectedKeys();
     if (keys.isEmpty()) {
-        m_prompter.error(kCaption, QStringLiteral("Kredi yüklenecek kişileri listeden seçin (Ctrl veya Shift ile "
+        m_prompter.error(kCafeteriaPersonsPageCaption, QStringLiteral("Kredi yüklenecek kişileri listeden seçin (Ctrl veya Shift ile "
                                                   "birden çok kişi seçilebilir)."));
         return;
     }

@@ -19,7 +19,7 @@ namespace ReportFonts {
 
 namespace {
 bool g_loaded = false;
-QMutex g_mutex;
+QMutex g_fontMutex;
 
 // 72 dots per inch: one pixel of this image is one point.
 const QImage &pointDevice()
@@ -48,7 +48,7 @@ QFont plainFont(const ReportStyle &style)
 
 void ensureLoaded()
 {
-    QMutexLocker lock(&g_mutex);
+    QMutexLocker lock(&g_fontMutex);
     if (g_loaded)
         return;
     initReportFontResource();

@@ -15,7 +15,7 @@
 #include <array>
 
 namespace {
-constexpr int Days = 31;
+constexpr int DaysInTable = 31;
 constexpr quint32 Teal = 0xff008080;
 constexpr quint32 Navy = 0xff000080;
 constexpr quint32 RedFill = 0xffff0000;
@@ -90,9 +90,9 @@ GeneratedReport TFrCalismaTablo::generate(ReportContext &context, const ReportRe
     const QDate start = context.settings.rapBaslangic.date();
     const QDate end = context.settings.rapBitis.date();
     const qint64 span = start.isValid() && end.isValid() ? start.daysTo(end) : 0;
-    std::array<QDate, Days> days{};
+    std::array<QDate, DaysInTable> days{};
     if (span > 0)
-        for (int i = 0; i < Days && start.addDays(i) <= end; ++i)
+        for (int i = 0; i < DaysInTable && start.addDays(i) <= end; ++i)
             days.at(size_t(i)) = start.addDays(i);
 
     constexpr double sicilWidth = 48, nameWidth = 95, dayWidth = 19.5, gap = 1;
@@ -109,7 +109,7 @@ GeneratedReport TFrCalismaTablo::generate(ReportContext &context, const ReportRe
         b.text(left, sicilWidth, QStringLiteral("Sicil"), bands.bold(), QStringLiteral("Sicil"));
         b.text(left + sicilWidth + gap, nameWidth, QStringLiteral("Personel"), bands.bold(), QStringLiteral("Personel"));
         if (span > 0) {
-            for (int i = 0; i < Days; ++i) {
+            for (int i = 0; i < DaysInTable; ++i) {
                 const QDate &d = days.at(size_t(i));
                 QString text = QStringLiteral("__");
                 int style = bands.centreBold();
@@ -141,12 +141,12 @@ GeneratedReport TFrCalismaTablo::generate(ReportContext &context, const ReportRe
                bands.plain(), QStringLiteral("Personel"));
         if (span <= 0)
             return b;
-        std::array<Cell, Days> cells{};
+        std::array<Cell, DaysInTable> cells{};
         perDay.bindValue(0, person.value(QStringLiteral("Sicil")));
         Database::execPrepared(perDay);
         const auto index = ReportRow::indexOf(perDay);
         bool more = perDay.next();
-        for (int i = 0; i < Days && more; ++i) {
+        for (int i = 0; i < DaysInTable && more; ++i) {
             const QDate &d = days.at(size_t(i));
             if (!d.isValid())
                 break;
@@ -160,7 +160,7 @@ GeneratedReport TFrCalismaTablo::generate(ReportContext &context, const ReportRe
                 cells.at(size_t(i)) = cellOf(ReportRow::fromQuery(perDay, index), shifts, context.lookups);
         }
         perDay.finish();
-        for (int i = 0; i < Days; ++i) {
+        for (int i = 0; i < DaysInTable; ++i) {
             const Cell &c = cells.at(size_t(i));
             b.text(dayX(i), dayWidth, c.text, coloured.of(cellStyle, c.colour, c.fill), dayKey(i));
         }

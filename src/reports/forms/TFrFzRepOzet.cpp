@@ -17,7 +17,7 @@ const struct
     const char16_t *heading;
     const char *field;
     int overtimeClass;
-} kClasses[] = {{u"Haftaiçi", "Fz1", 1}, {u"H.sonu", "Fz2", 2}, {u"Resmi", "Fz3", 3}, {u"Akdi", "Fz4", 4}, {u"Dini", "Fz5", 5}};
+} kSummaryClasses[] = {{u"Haftaiçi", "Fz1", 1}, {u"H.sonu", "Fz2", 2}, {u"Resmi", "Fz3", 3}, {u"Akdi", "Fz4", 4}, {u"Dini", "Fz5", 5}};
 const QString kTotal = QStringLiteral("FzToplam");
 
 // Chosen columns are 65 points apart.
@@ -36,7 +36,7 @@ GeneratedReport TFrFzRepOzet::generate(ReportContext &context, const ReportReque
     // The sum of the chosen classes of a row.
     const auto rowTotal = [&choice](const ReportRow &row) {
         qint64 sum = 0;
-        for (const auto &c : kClasses)
+        for (const auto &c : kSummaryClasses)
             if (choice.chosen(c.overtimeClass))
                 sum += row.integer(QString::fromLatin1(c.field));
         return sum;
@@ -45,7 +45,7 @@ GeneratedReport TFrFzRepOzet::generate(ReportContext &context, const ReportReque
     SummaryForm form(doc, context, request.filter);
     form.addPersonColumns();
     form.addSelectionColumn(SummaryForm::selectionHeading(rows));
-    for (const auto &c : kClasses) {
+    for (const auto &c : kSummaryClasses) {
         const QString key = QString::fromLatin1(c.field);
         form.addValueColumn(key, QString::fromUtf16(c.heading), kClassWidth,
                             [key](const ReportRow &r) { return ReportFormat::clockOrDashes(r.integer(key)); });
@@ -62,8 +62,8 @@ GeneratedReport TFrFzRepOzet::generate(ReportContext &context, const ReportReque
                        sums, [&choice](const std::vector<qint64> &s) {
                            QList<SummaryForm::Total> out;
                            for (size_t i = 0; i < 5; ++i)
-                               if (choice.chosen(kClasses[i].overtimeClass))
-                                   out.append(SummaryForm::Total{QString::fromLatin1(kClasses[i].field),
+                               if (choice.chosen(kSummaryClasses[i].overtimeClass))
+                                   out.append(SummaryForm::Total{QString::fromLatin1(kSummaryClasses[i].field),
                                                                  ReportFormat::clockOrDashes(s.at(i))});
                            out.append(SummaryForm::Total{kTotal, ReportFormat::clockOrDashes(s.at(5))});
                            return out;
@@ -71,7 +71,7 @@ GeneratedReport TFrFzRepOzet::generate(ReportContext &context, const ReportReque
     form.writer().setBeforeDetail([&](const ReportRow &row) {
         form.group().countPerson();
         for (size_t i = 0; i < 5; ++i)
-            sums.add(i, row.integer(QString::fromLatin1(kClasses[i].field)));
+            sums.add(i, row.integer(QString::fromLatin1(kSummaryClasses[i].field)));
         sums.add(5, rowTotal(row));
     });
     form.writer().setDetail([&](const ReportRow &row) { return form.columns().rowBand(row, form.lineHeight()); });

@@ -37,7 +37,7 @@ struct Person
     QString selectionHeading;
 };
 
-const QStringList kFields = {
+const QStringList kSignatureFields = {
     QStringLiteral("SICILNO"),  QStringLiteral("adsoyad"),  QStringLiteral("SECILEN"),   QStringLiteral("SECILENSAHA"),
     QStringLiteral("Giris"),    QStringLiteral("GirisKapi"), QStringLiteral("Cikis"),    QStringLiteral("CikisKapi"),
     QStringLiteral("Sure"),     QStringLiteral("GirisTarih"), QStringLiteral("GirisSaat"), QStringLiteral("CikisTarih"),
@@ -50,7 +50,7 @@ QString mark(const Punch &p)
 }
 
 // Short date, and the long time unless the punch is at midnight.
-QString dateTimeText(Moment m)
+QString punchText(Moment m)
 {
     return m.secondsOfDay() == 0 ? TurkishLocale::formatDate(m.date())
                                  : TurkishLocale::formatDate(m.date()) + QLatin1Char(' ') + TurkishLocale::formatLongTime(m);
@@ -219,7 +219,7 @@ GeneratedReport TFrImzaRep::generate(ReportContext &context, const ReportRequest
         return b;
     });
 
-    const auto index = ReportRow::indexOf(kFields);
+    const auto index = ReportRow::indexOf(kSignatureFields);
     for (const Person &person : people) {
         qint64 before = 0;
         const std::vector<Punch> list = punches(context, person.kayitNo, range, &before);
@@ -229,7 +229,7 @@ GeneratedReport TFrImzaRep::generate(ReportContext &context, const ReportRequest
         bool first = true;
         while (i < list.size() && list.at(i).at <= range.end) {
             const Punch &in = list.at(i);
-            QVariantList v(kFields.size());
+            QVariantList v(kSignatureFields.size());
             v[0] = first ? person.sicil : QString();
             v[1] = first ? person.name : QString();
             v[2] = person.selection;
@@ -241,7 +241,7 @@ GeneratedReport TFrImzaRep::generate(ReportContext &context, const ReportRequest
             v[13] = first ? 1 : 0;
             if (pairs && i + 1 < list.size()) {
                 const Punch &out = list.at(i + 1);
-                v[6] = QString(mark(out) + dateTimeText(out.at) + dayText(out.at));
+                v[6] = QString(mark(out) + punchText(out.at) + dayText(out.at));
                 v[7] = context.lookups.device(out.door);
                 v[8] = ReportFormat::clock(Moment::minutesBetween(in.at, out.at));
                 v[11] = TurkishLocale::formatDate(out.at.date());

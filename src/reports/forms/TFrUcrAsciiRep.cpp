@@ -19,7 +19,7 @@
 namespace {
 // One printed quantity: its column key, the heading over it, the fields it
 // adds up and whether it is an amount (ten-thousandths) or minutes.
-struct Quantity
+struct WageQuantity
 {
     QString key;
     QString heading;
@@ -28,13 +28,13 @@ struct Quantity
     double width;
 };
 
-std::vector<Quantity> quantities()
+std::vector<WageQuantity> quantities()
 {
     const auto hours = [](const QString &key, const char16_t *heading, QStringList fields) {
-        return Quantity{key, QString::fromUtf16(heading), std::move(fields), false, 30};
+        return WageQuantity{key, QString::fromUtf16(heading), std::move(fields), false, 30};
     };
     const auto amount = [](const QString &field, const char16_t *heading = u"", double width = 43) {
-        return Quantity{field, QString::fromUtf16(heading), {field}, true, width};
+        return WageQuantity{field, QString::fromUtf16(heading), {field}, true, width};
     };
     const auto s = [](const char *text) { return QString::fromLatin1(text); };
     return {
@@ -60,7 +60,7 @@ std::vector<Quantity> quantities()
     };
 }
 
-qint64 value(const ReportRow &row, const Quantity &q)
+qint64 value(const ReportRow &row, const WageQuantity &q)
 {
     qint64 total = 0;
     for (const QString &f : q.fields)
@@ -68,7 +68,7 @@ qint64 value(const ReportRow &row, const Quantity &q)
     return total;
 }
 
-QString cell(qint64 value, const Quantity &q)
+QString cell(qint64 value, const WageQuantity &q)
 {
     return q.money ? ReportFormat::moneyOrDots(Money::fromUnits(value)) : ReportFormat::clockOrDots(value);
 }
@@ -83,14 +83,14 @@ GeneratedReport TFrUcrAsciiRep::generate(ReportContext &context, const ReportReq
     const double h = bands.lineHeight();
     const double left = frame.body().left();
 
-    const std::vector<Quantity> qs = quantities();
+    const std::vector<WageQuantity> qs = quantities();
     ColumnSet columns;
     columns.add({QStringLiteral("SICILNO"), QStringLiteral("Sicil"), 42, bands.plain(),
                  [](const ReportRow &r) { return ReportFormat::textOrBlank(r.text(QStringLiteral("PersonSicilNo"))); },
                  true, 0});
     columns.add({QStringLiteral("AdSoyad"), QStringLiteral("Personel"), 72, bands.plain(),
                  [](const ReportRow &r) { return ReportFormat::textOrBlank(r.text(QStringLiteral("AdSoyad"))); }, true, 0});
-    for (const Quantity &q : qs)
+    for (const WageQuantity &q : qs)
         columns.add({q.key, q.heading, q.width, bands.right(), [q](const ReportRow &r) { return cell(value(r, q), q); },
                      true, 0});
     columns.pack(left, 1.4);

@@ -15,7 +15,7 @@
 namespace VrpFile {
 
 namespace {
-const QByteArray kMagic("VESKVRP\0", 8);
+const QByteArray kVrpMagic("VESKVRP\0", 8);
 constexpr qsizetype HeaderSize = 8 + 2 + 2 + 4 + 4 + 32;
 constexpr quint32 MaxPayload = 1u << 30;
 // The program lays out A4 pages only; a side past A3's long one is no page
@@ -274,7 +274,7 @@ QByteArray serialize(const ReportDocument &document)
 {
     const QByteArray plain = payload(document);
     const QByteArray compressed = qCompress(plain, 6);
-    QByteArray out = kMagic;
+    QByteArray out = kVrpMagic;
     char b[4];
     qToLittleEndian<quint16>(Version, b);
     out.append(b, 2);
@@ -291,7 +291,7 @@ QByteArray serialize(const ReportDocument &document)
 
 std::unique_ptr<ReportDocument> parse(const QByteArray &data)
 {
-    if (data.size() < 8 || data.left(8) != kMagic)
+    if (data.size() < 8 || data.left(8) != kVrpMagic)
         throw VeskError(QStringLiteral("Bu dosya bir Velmora rapor dosyası değil."));
     if (data.size() < HeaderSize)
         damaged();
