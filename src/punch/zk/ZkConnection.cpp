@@ -13,7 +13,7 @@ namespace {
 constexpr qsizetype MaxQueuedAnswers = 4096;
 constexpr qsizetype MaxQueuedEvents = 4096;
 // How often a stop check is asked while an answer is waited for.
-constexpr qint64 StopPollMs = 50;
+constexpr qint64 ZkStopPollMs = 50;
 } // namespace
 
 ZkConnection::ZkConnection(QObject *parent)
@@ -151,7 +151,7 @@ std::optional<ZkPacket> ZkConnection::nextAnswer(quint16 replyId, QDeadlineTimer
             return std::nullopt;
         // With a stop check the wait goes in short pieces.
         const qint64 left = std::max<qint64>(1, deadline.remainingTime());
-        const qint64 piece = m_stop ? std::min(left, StopPollMs) : left;
+        const qint64 piece = m_stop ? std::min(left, ZkStopPollMs) : left;
         QElapsedTimer waited;
         waited.start();
         const bool arrived = m_transport->waitForData(int(piece));
