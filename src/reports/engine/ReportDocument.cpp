@@ -48,6 +48,27 @@ int ReportDocument::columnId(const QString &key)
     return id;
 }
 
+int ReportDocument::lineKeyId(const QString &key)
+{
+    const auto it = m_lineKeyIndex.constFind(key);
+    if (it != m_lineKeyIndex.cend())
+        return it.value();
+    const int id = int(m_lineKeys.size());
+    m_lineKeys.append(key);
+    m_lineKeyIndex.insert(key, id);
+    return id;
+}
+
+QString ReportDocument::lineKeyAt(int index, const QPointF &point) const
+{
+    if (index < 0 || index >= pageCount())
+        return {};
+    for (const HitArea &hit : m_pages.at(index).hits)
+        if (hit.rect.contains(point))
+            return m_lineKeys.value(hit.key);
+    return {};
+}
+
 int ReportDocument::addImage(const QByteArray &png)
 {
     const qsizetype found = m_images.indexOf(png);
@@ -59,7 +80,7 @@ int ReportDocument::addImage(const QByteArray &png)
 
 ReportPage &ReportDocument::newPage(const QSizeF &size)
 {
-    m_pages.append(ReportPage{size, {}});
+    m_pages.append(ReportPage{size, {}, {}});
     return m_pages.last();
 }
 
@@ -72,6 +93,7 @@ std::shared_ptr<ReportDocument> ReportDocument::snapshot(int pages) const
     copy->m_styles = m_styles;
     copy->m_strings = m_strings;
     copy->m_columnKeys = m_columnKeys;
+    copy->m_lineKeys = m_lineKeys;
     copy->m_images = m_images;
     copy->m_pages = m_pages.mid(0, qBound(0, pages, pageCount()));
     copy->m_lines = m_lines;
@@ -93,6 +115,8 @@ void ReportDocument::restore(QList<ReportStyle> styles, QStringList strings, QSt
     m_images = std::move(images);
     m_pages = std::move(pages);
     m_lines = lineCount;
+    m_lineKeys.clear();
+    m_lineKeyIndex.clear();
     m_styleIndex.clear();
     m_stringIndex.clear();
     m_columnIndex.clear();

@@ -51,6 +51,8 @@ public:
 
 Q_SIGNALS:
     void stateChanged();
+    // A keyed line of the report was double-clicked (see PersonDayKey).
+    void lineActivated(const QString &key);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
