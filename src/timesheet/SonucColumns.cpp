@@ -3,99 +3,107 @@
 #include "common/TurkishLocale.h"
 
 #include <algorithm>
+#include <type_traits>
 
-#define VESK_NUMBER(field)                                                                                             \
-    SonucColumns::Column                                                                                               \
-    {                                                                                                                  \
-#field, SonucColumns::Kind::Number,                                                                            \
-            [](const SonucRow &r) -> qint64 { return r.field; },                                                       \
-                                                              [](SonucRow & r,                                         \
-                                                                 qint64 v) { r.field = decltype(r.field)(v); }         \
-    }
-#define VESK_INDEXED(name, field, i)                                                                                   \
-    SonucColumns::Column                                                                                               \
-    {                                                                                                                  \
-        name, SonucColumns::Kind::Number, [](const SonucRow &r) -> qint64 { return r.field[i]; },                      \
-            [](SonucRow &r, qint64 v) { r.field[i] = int(v); }                                                         \
-    }
-#define VESK_MOMENT(field)                                                                                             \
-    SonucColumns::Column                                                                                               \
-    {                                                                                                                  \
-#field, SonucColumns::Kind::Moment,                                                                            \
-            [](const SonucRow &r)                                                                                      \
-                 -> qint64 { return r.field.seconds(); },                                                              \
-                                                       [](SonucRow & r,                                                \
-                                                          qint64 v) { r.field = Moment::fromSeconds(v); }              \
-    }
-#define VESK_MONEY(name, expr)                                                                                         \
-    SonucColumns::Column                                                                                               \
-    {                                                                                                                  \
-        name, SonucColumns::Kind::Money, [](const SonucRow &r) -> qint64 { return r.expr.units(); },                   \
-            [](SonucRow &r, qint64 v) { r.expr = Money::fromUnits(v); }                                                \
-    }
+namespace {
+using Column = SonucColumns::Column;
+using Kind = SonucColumns::Kind;
+
+// One column per `SonucRow` member (an element of one for the numbered classes).
+template <auto Field>
+Column number(const char *name)
+{
+    return {name, Kind::Number, [](const SonucRow &r) -> qint64 { return r.*Field; },
+            [](SonucRow &r, qint64 v) { r.*Field = std::remove_reference_t<decltype(r.*Field)>(v); }};
+}
+
+template <auto Field, std::size_t I>
+Column numberAt(const char *name)
+{
+    return {name, Kind::Number, [](const SonucRow &r) -> qint64 { return (r.*Field)[I]; },
+            [](SonucRow &r, qint64 v) { (r.*Field)[I] = int(v); }};
+}
+
+template <auto Field>
+Column moment(const char *name)
+{
+    return {name, Kind::Moment, [](const SonucRow &r) -> qint64 { return (r.*Field).seconds(); },
+            [](SonucRow &r, qint64 v) { r.*Field = Moment::fromSeconds(v); }};
+}
+
+template <auto Field>
+Column money(const char *name)
+{
+    return {name, Kind::Money, [](const SonucRow &r) -> qint64 { return (r.*Field).units(); },
+            [](SonucRow &r, qint64 v) { r.*Field = Money::fromUnits(v); }};
+}
+
+template <auto Field, std::size_t I>
+Column moneyAt(const char *name)
+{
+    return {name, Kind::Money, [](const SonucRow &r) -> qint64 { return (r.*Field)[I].units(); },
+            [](SonucRow &r, qint64 v) { (r.*Field)[I] = Money::fromUnits(v); }};
+}
+} // namespace
 
 const std::vector<SonucColumns::Column> &SonucColumns::all()
 {
-    static const std::vector<Column> columns {
-        VESK_MOMENT(Giris),
-        VESK_MOMENT(Cikis),
-        VESK_MOMENT(BasTarih),
-        VESK_NUMBER(Cal),
-        VESK_NUMBER(Normal),
-        VESK_NUMBER(Yemek),
-        VESK_NUMBER(Eksik),
-        VESK_NUMBER(Gun),
-        VESK_NUMBER(GunTip),
-        VESK_NUMBER(Bos),
-        VESK_INDEXED("Fazla1", Fazla, 0),
-        VESK_INDEXED("Fazla2", Fazla, 1),
-        VESK_INDEXED("Fazla3", Fazla, 2),
-        VESK_INDEXED("Fazla4", Fazla, 3),
-        VESK_INDEXED("Fazla5", Fazla, 4),
-        VESK_NUMBER(Grup),
-        VESK_NUMBER(Girdi),
-        VESK_NUMBER(GunTip2),
-        VESK_NUMBER(HHTSaat),
-        VESK_NUMBER(HHTGun),
-        VESK_NUMBER(HRTSaat),
-        VESK_NUMBER(HRTGun),
-        VESK_NUMBER(Tatil1Gun),
-        VESK_NUMBER(GirisIzin),
-        VESK_NUMBER(GirisIzinTip),
-        VESK_NUMBER(CikisIzin),
-        VESK_NUMBER(CikisIzinTip),
-        VESK_NUMBER(SSK),
-        VESK_NUMBER(IzinGun),
-        VESK_NUMBER(DevGun),
-        VESK_NUMBER(Prim),
-        VESK_NUMBER(ErGit),
-        VESK_NUMBER(GecKal),
-        VESK_NUMBER(Denklestir),
-        VESK_NUMBER(DenkIzinSaat),
-        VESK_MONEY("NormalUcr", NormalUcr),
-        VESK_MONEY("Fazla1Ucr", FazlaUcr[0]),
-        VESK_MONEY("Fazla2Ucr", FazlaUcr[1]),
-        VESK_MONEY("Fazla3Ucr", FazlaUcr[2]),
-        VESK_MONEY("Fazla4Ucr", FazlaUcr[3]),
-        VESK_MONEY("Fazla5Ucr", FazlaUcr[4]),
-        VESK_MONEY("IzinUcr", IzinUcr),
-        VESK_MONEY("PrimUcr", PrimUcr),
-        VESK_MONEY("Kazanc", Kazanc),
-        VESK_NUMBER(KazancNo),
-        VESK_NUMBER(Kesinti),
-        VESK_NUMBER(KesintiNo),
-        VESK_NUMBER(GIRDUZ),
-        VESK_NUMBER(CIKDUZ),
-        VESK_NUMBER(YARIMSSK),
-        VESK_NUMBER(GUNTIP3),
+    using R = SonucRow;
+    static const std::vector<Column> columns{
+        moment<&R::Giris>("Giris"),
+        moment<&R::Cikis>("Cikis"),
+        moment<&R::BasTarih>("BasTarih"),
+        number<&R::Cal>("Cal"),
+        number<&R::Normal>("Normal"),
+        number<&R::Yemek>("Yemek"),
+        number<&R::Eksik>("Eksik"),
+        number<&R::Gun>("Gun"),
+        number<&R::GunTip>("GunTip"),
+        number<&R::Bos>("Bos"),
+        numberAt<&R::Fazla, 0>("Fazla1"),
+        numberAt<&R::Fazla, 1>("Fazla2"),
+        numberAt<&R::Fazla, 2>("Fazla3"),
+        numberAt<&R::Fazla, 3>("Fazla4"),
+        numberAt<&R::Fazla, 4>("Fazla5"),
+        number<&R::Grup>("Grup"),
+        number<&R::Girdi>("Girdi"),
+        number<&R::GunTip2>("GunTip2"),
+        number<&R::HHTSaat>("HHTSaat"),
+        number<&R::HHTGun>("HHTGun"),
+        number<&R::HRTSaat>("HRTSaat"),
+        number<&R::HRTGun>("HRTGun"),
+        number<&R::Tatil1Gun>("Tatil1Gun"),
+        number<&R::GirisIzin>("GirisIzin"),
+        number<&R::GirisIzinTip>("GirisIzinTip"),
+        number<&R::CikisIzin>("CikisIzin"),
+        number<&R::CikisIzinTip>("CikisIzinTip"),
+        number<&R::SSK>("SSK"),
+        number<&R::IzinGun>("IzinGun"),
+        number<&R::DevGun>("DevGun"),
+        number<&R::Prim>("Prim"),
+        number<&R::ErGit>("ErGit"),
+        number<&R::GecKal>("GecKal"),
+        number<&R::Denklestir>("Denklestir"),
+        number<&R::DenkIzinSaat>("DenkIzinSaat"),
+        money<&R::NormalUcr>("NormalUcr"),
+        moneyAt<&R::FazlaUcr, 0>("Fazla1Ucr"),
+        moneyAt<&R::FazlaUcr, 1>("Fazla2Ucr"),
+        moneyAt<&R::FazlaUcr, 2>("Fazla3Ucr"),
+        moneyAt<&R::FazlaUcr, 3>("Fazla4Ucr"),
+        moneyAt<&R::FazlaUcr, 4>("Fazla5Ucr"),
+        money<&R::IzinUcr>("IzinUcr"),
+        money<&R::PrimUcr>("PrimUcr"),
+        money<&R::Kazanc>("Kazanc"),
+        number<&R::KazancNo>("KazancNo"),
+        number<&R::Kesinti>("Kesinti"),
+        number<&R::KesintiNo>("KesintiNo"),
+        number<&R::GIRDUZ>("GIRDUZ"),
+        number<&R::CIKDUZ>("CIKDUZ"),
+        number<&R::YARIMSSK>("YARIMSSK"),
+        number<&R::GUNTIP3>("GUNTIP3"),
     };
     return columns;
 }
-
-#undef VESK_NUMBER
-#undef VESK_INDEXED
-#undef VESK_MOMENT
-#undef VESK_MONEY
 
 QString SonucColumns::text(const Column &c, qint64 value)
 {

@@ -7,8 +7,9 @@
 #include <vector>
 
 // The stored columns of a `Sonuc` row that carry the day's figures (the
-// key and the person's name and number left out), for reading stored rows
-// back and telling what differs between two versions of a day.
+// key and the person's name and number left out): the one list the result
+// writer stores them by, the explanation reads stored rows back by and
+// tells what differs between two versions of a day by.
 class SonucColumns
 {
 public:
@@ -22,6 +23,8 @@ public:
     };
 
     static const std::vector<Column> &all();
+    // The person's columns of a row, stored beside the figures.
+    static QStringList identity() { return {QStringLiteral("Sicil"), QStringLiteral("AdSoyad"), QStringLiteral("SICILNO")}; }
     // "Normal: puantajda 480, şimdi 450" for every column that differs,
     // row by row; a different number of rows is told first.
     static QStringList differences(const std::vector<SonucRow> &stored, const std::vector<SonucRow> &now);
