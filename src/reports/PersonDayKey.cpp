@@ -22,5 +22,5 @@ std::optional<PersonDayKey> PersonDayKey::read(const QString &text)
     const QDate day = QDate::fromString(parts.at(2), DayFormat);
     if (!ok || kayitNo <= 0 || !day.isValid())
         return std::nullopt;
-    return PersonDayKey{kayitNo, day};
+    return PersonDayKey {kayitNo, day};
 }

@@ -51,7 +51,10 @@ QStringList dailyColumns()
 class Binder
 {
 public:
-    explicit Binder(SqliteStatement &s) : m_s(s) {}
+    explicit Binder(SqliteStatement &s)
+        : m_s(s)
+    {
+    }
     Binder &integer(std::int64_t v)
     {
         m_s.bindInt(m_i++, v);

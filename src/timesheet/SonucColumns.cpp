@@ -49,7 +49,7 @@ Column moneyAt(const char *name)
 const std::vector<SonucColumns::Column> &SonucColumns::all()
 {
     using R = SonucRow;
-    static const std::vector<Column> columns{
+    static const std::vector<Column> columns {
         moment<&R::Giris>("Giris"),
         moment<&R::Cikis>("Cikis"),
         moment<&R::BasTarih>("BasTarih"),

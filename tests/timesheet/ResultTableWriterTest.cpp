@@ -1,8 +1,8 @@
+#include "timesheet/ResultTableWriter.h"
 #include "store/Database.h"
 #include "store/SqlValue.h"
 #include "store/TableSchemas.h"
 #include "support/TempHome.h"
-#include "timesheet/ResultTableWriter.h"
 #include "timesheet/SonucColumns.h"
 #include "timesheet/StoredSonucReader.h"
 
@@ -26,7 +26,7 @@ TEST(ResultTableWriter, EveryColumnOfADailyRowIsStoredUnderItsOwnName)
     SonucRow row;
     row.Sicil = 42;
     row.AdSoyad = QStringLiteral("Çağla Işıkgöz Ürünlüoğlu Şahinbaşı Öz"); // 37 letters: cut at 35
-    row.SICILNO = QStringLiteral("S-0042-ABCDEFG");                       // cut at 12
+    row.SICILNO = QStringLiteral("S-0042-ABCDEFG");                        // cut at 12
     const auto &columns = SonucColumns::all();
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const SonucColumns::Column &c = columns[i];

@@ -47,7 +47,8 @@ private Q_SLOTS:
         db.exec(QStringLiteral("INSERT INTO \"Izin\" (\"No\", \"Ad\", \"Tip\") VALUES (1, 'Yıllık İzin', 5)"));
         const qint64 key = db.scalar(QStringLiteral("SELECT max(\"KAYITNO\") FROM \"Personel\"")).toLongLong();
         for (const Moment m : {at(4, 8, 0), at(4, 17, 0), at(5, 8, 0), at(5, 17, 0)})
-            db.exec(QStringLiteral("INSERT INTO \"Kayitlar\" (\"KAYITNO\", \"GIRIS\", \"ONAY\", \"DUZ\") VALUES (?, ?, 0, 0)"),
+            db.exec(QStringLiteral(
+                        "INSERT INTO \"Kayitlar\" (\"KAYITNO\", \"GIRIS\", \"ONAY\", \"DUZ\") VALUES (?, ?, 0, 0)"),
                     {double(key), SqlValue::dateTime(m)});
 
         main.runCommand({CommandId::PersonelTanimlari});
@@ -128,8 +129,9 @@ private Q_SLOTS:
 
         // F8 and F9 only look for a record; once each says it is done, the trail is as it was.
         const qsizetype rows = trail().size();
-        for (const auto &[action, done] : {std::pair{3, QStringLiteral("\"Hatalı kayıt\" arama işlemi tamamlandı..")},
-                                           std::pair{4, QStringLiteral("\"Çakışan izin\" arama işlemi tamamlandı..")}}) {
+        for (const auto &[action, done] :
+             {std::pair {3, QStringLiteral("\"Hatalı kayıt\" arama işlemi tamamlandı..")},
+              std::pair {4, QStringLiteral("\"Çakışan izin\" arama işlemi tamamlandı..")}}) {
             prompter.clear();
             press(action);
             QTRY_VERIFY(prompter.texts().contains(done));

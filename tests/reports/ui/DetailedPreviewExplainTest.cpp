@@ -16,10 +16,10 @@
 #include "timesheet/demo/DemoSite.h"
 
 #include <QLabel>
-#include <QTableWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QTableWidget>
 #include <QTest>
 
 #include <optional>
@@ -76,8 +76,8 @@ private Q_SLOTS:
         TFrmAna main(home.settings(), prompter, home.clock());
         main.resize(1380, 880);
         main.show();
-        QPointer<QWidget> preparation =
-            ReportWindows::preparation(main.database(), home.settings(), prompter, home.clock(), 0, *main.reportTools());
+        QPointer<QWidget> preparation = ReportWindows::preparation(main.database(), home.settings(), prompter,
+                                                                   home.clock(), 0, *main.reportTools());
         preparation->show();
         qobject_cast<TFrmRaporMonitor *>(preparation.data())->prepare();
         TFrmPrev *preview = nullptr;
