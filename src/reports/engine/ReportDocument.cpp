@@ -26,37 +26,33 @@ int ReportDocument::styleId(const ReportStyle &style)
     return id;
 }
 
+namespace {
+// The index of `text` in a pool of texts, added when new.
+int intern(QStringList &pool, QHash<QString, int> &index, const QString &text)
+{
+    const auto it = index.constFind(text);
+    if (it != index.cend())
+        return it.value();
+    const int id = int(pool.size());
+    pool.append(text);
+    index.insert(text, id);
+    return id;
+}
+} // namespace
+
 int ReportDocument::stringId(const QString &text)
 {
-    const auto it = m_stringIndex.constFind(text);
-    if (it != m_stringIndex.cend())
-        return it.value();
-    const int id = int(m_strings.size());
-    m_strings.append(text);
-    m_stringIndex.insert(text, id);
-    return id;
+    return intern(m_strings, m_stringIndex, text);
 }
 
 int ReportDocument::columnId(const QString &key)
 {
-    const auto it = m_columnIndex.constFind(key);
-    if (it != m_columnIndex.cend())
-        return it.value();
-    const int id = int(m_columnKeys.size());
-    m_columnKeys.append(key);
-    m_columnIndex.insert(key, id);
-    return id;
+    return intern(m_columnKeys, m_columnIndex, key);
 }
 
 int ReportDocument::lineKeyId(const QString &key)
 {
-    const auto it = m_lineKeyIndex.constFind(key);
-    if (it != m_lineKeyIndex.cend())
-        return it.value();
-    const int id = int(m_lineKeys.size());
-    m_lineKeys.append(key);
-    m_lineKeyIndex.insert(key, id);
-    return id;
+    return intern(m_lineKeys, m_lineKeyIndex, key);
 }
 
 QString ReportDocument::lineKeyAt(int index, const QPointF &point) const
