@@ -60,7 +60,8 @@ TEST(ResultTableWriter, EveryColumnOfADailyRowIsStoredUnderItsOwnName)
 
     // And the explanation's reader gives back the row as written.
     const std::map<std::int64_t, std::vector<SonucRow>> back =
-        StoredSonucReader(db, Database::qualified(Location::Data, daily)).read(42, 0, 1'000'000);
+        StoredSonucReader(db, Database::qualified(Location::Data, daily))
+            .read(42, row.BasTarih.dayNumber(), row.BasTarih.dayNumber());
     ASSERT_EQ(back.size(), 1u);
     ASSERT_EQ(back.begin()->second.size(), 1u);
     EXPECT_TRUE(SonucColumns::differences({row}, back.begin()->second).isEmpty())
