@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+#include <type_traits>
+
 namespace {
 const QString FieldMismatch = QStringLiteral("Sonuç satırının alan sayısı tablo tanımına uymuyor.");
 
@@ -110,12 +112,12 @@ void ResultTableWriter::appendSonuc(const SonucRow &r)
 {
     Binder b(m_daily);
     b.real(r.Sicil).text(r.AdSoyad, 35).text(r.SICILNO, 12);
-    for (const SonucColumns::Column &c : SonucColumns::all()) {
-        if (c.kind == SonucColumns::Kind::Moment)
+    SonucColumns::forEach([&b, &r](const auto &c) {
+        if constexpr (std::decay_t<decltype(c)>::kind == SonucFields::Kind::Moment)
             b.dateTime(Moment::fromSeconds(c.get(r)));
         else
             b.integer(c.get(r));
-    }
+    });
     b.run();
     ++m_dailyRows;
 }
