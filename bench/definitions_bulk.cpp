@@ -12,6 +12,7 @@
 #include "definitions/PunchPairPlan.h"
 #include "store/AuditTrail.h"
 #include "store/AuditTrailReader.h"
+#include "store/AuditTrailWriter.h"
 #include "store/SqlValue.h"
 
 #include <QCoreApplication>
@@ -54,9 +55,10 @@ int main(int argc, char *argv[])
     timer.restart();
     {
         Transaction tx(db);
+        AuditTrailWriter writer(db);
         for (const AuditEntry &e : trail)
-            AuditTrail::record(db, {e.table, e.row, e.person, e.day, AuditChange::Action::Add, values(e.before),
-                                    values(e.after), e.command});
+            writer.record({e.table, e.row, e.person, e.day, AuditChange::Action::Add, values(e.before), values(e.after),
+                           e.command});
         tx.commit();
     }
     const double trailSeconds = double(timer.nsecsElapsed()) / 1e9;
