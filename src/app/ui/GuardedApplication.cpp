@@ -18,7 +18,7 @@ bool GuardedApplication::notify(QObject *receiver, QEvent *event)
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
-        report(SlotGuard::describe(std::current_exception()));
+        report(ErrorText::of(std::current_exception()));
         return false;
     }
 }

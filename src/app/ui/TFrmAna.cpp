@@ -15,6 +15,7 @@
 #include "app/ui/TFrSplash.h"
 #include "common/ui/ToolIcons.h"
 #include "backup/RestoreJob.h"
+#include "common/ui/JobProgressDialog.h"
 #include "common/Progress.h"
 #include "backup/ui/BackupController.h"
 #include "common/Clock.h"
@@ -56,15 +57,6 @@ const QString kProductText = QStringLiteral(
     "Personel giriş-çıkış, puantaj ve yemekhane kontrol programı.\n\n"
     "Geliştiren: Velmora yazılım ekibi.\n"
     "Her hakkı saklıdır.");
-
-// Restores the hourglass however the work ends.
-struct WaitCursor
-{
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
 
 void enableAction(QAction *action, bool enabled)
 {
@@ -354,14 +346,20 @@ void TFrmAna::firstShow()
 
 void TFrmAna::prepareTables()
 {
-    WaitCursor wait;
     m_db.reset();
+    // Creating or upgrading the tables can take a while: a worker does it
+    // behind a progress window; the connection is opened here afterwards.
+    QString error = JobProgressDialog(TurkishLocale::applicationTitle(), m_prompter, this)
+                        .run(QStringLiteral("Tablolar hazırlanıyor..."),
+                             [settings = m_settings](Prompter &asking, Progress &) { PrepareDatabase(settings, asking); });
     try {
-        PrepareDatabase(m_settings, m_prompter);
-        m_db = std::make_unique<Database>(m_settings.dataFile(), m_settings.rootFile());
+        if (error.isEmpty())
+            m_db = std::make_unique<Database>(m_settings.dataFile(), m_settings.rootFile());
     } catch (const VeskError &e) {
-        m_prompter.error(TurkishLocale::applicationTitle(), e.message());
+        error = e.message();
     }
+    if (!error.isEmpty())
+        m_prompter.error(TurkishLocale::applicationTitle(), error);
 }
 
 void TFrmAna::fillPeriodList()
@@ -638,15 +636,16 @@ void TFrmAna::restoreBackup()
         return;
     delete openWindowOf({CommandId::Monitor});
     m_db.reset();
-    try {
-        Progress progress;
-        const RestoreOutcome outcome = RestoreJob(m_settings, zip, m_clock.now()).run(m_prompter, progress);
-        if (outcome.restored)
-            m_prompter.information(RestoreJob::caption(),
-                                   QStringLiteral("Geri yükleme tamamlandı. Önceki verilerin yedeği: %1").arg(outcome.safetyZip));
-    } catch (const VeskError &e) {
-        m_prompter.error(RestoreJob::caption(), QStringLiteral("Geri yükleme yapılmadı: %1").arg(e.message()));
-    }
+    RestoreOutcome outcome;
+    const QString error = JobProgressDialog(RestoreJob::caption(), m_prompter, this)
+                              .run(QStringLiteral("Yedek denetleniyor..."), [&](Prompter &asking, Progress &progress) {
+                                  outcome = RestoreJob(m_settings, zip, m_clock.now()).run(asking, progress);
+                              });
+    if (!error.isEmpty())
+        m_prompter.error(RestoreJob::caption(), QStringLiteral("Geri yükleme yapılmadı: %1").arg(error));
+    else if (outcome.restored)
+        m_prompter.information(RestoreJob::caption(),
+                               QStringLiteral("Geri yükleme tamamlandı. Önceki verilerin yedeği: %1").arg(outcome.safetyZip));
     prepareTables();
     fillPeriodList();
     openMonitorIfOnline();

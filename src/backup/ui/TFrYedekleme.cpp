@@ -5,11 +5,11 @@
 #include "common/Clock.h"
 #include "common/Prompter.h"
 #include "common/TurkishLocale.h"
+#include "common/ui/JobWindowGuard.h"
 
 #include <QLabel>
 #include <QProgressBar>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 
 TFrYedekleme::TFrYedekleme(const ProgramSettings &settings, const Clock &clock, Prompter &prompter, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -33,15 +33,9 @@ TFrYedekleme::TFrYedekleme(const ProgramSettings &settings, const Clock &clock, 
     m_startTimer.setSingleShot(true);
     m_startTimer.setInterval(1000);
     connect(&m_startTimer, &QTimer::timeout, this, &TFrYedekleme::start);
-    connect(&m_progress, &Progress::percentChanged, m_bar, &QProgressBar::setValue);
-    connect(&m_progress, &Progress::textChanged, m_upper, &QLabel::setText);
-    connect(&m_watcher, &QFutureWatcher<BackupOutcome>::finished, this, &TFrYedekleme::finished);
-}
-
-TFrYedekleme::~TFrYedekleme()
-{
-    // Never leave the worker writing into a window that is gone.
-    m_watcher.waitForFinished();
+    m_guard = new JobWindowGuard(this, m_prompter, &m_job);
+    m_guard->showProgress(m_bar, m_upper);
+    connect(&m_job, &BackgroundJob::ended, this, &TFrYedekleme::finished);
 }
 
 void TFrYedekleme::showEvent(QShowEvent *event)
@@ -63,12 +57,13 @@ void TFrYedekleme::start()
     job.setFileStarted([this](const QString &name) {
         QMetaObject::invokeMethod(m_lower, [label = m_lower, name] { label->setText(name); }, Qt::QueuedConnection);
     });
-    m_watcher.setFuture(QtConcurrent::run([job, this]() mutable { return job.run(m_progress); }));
+    m_job.start([job, this](Progress &progress) mutable { m_outcome = job.run(progress); });
 }
 
-void TFrYedekleme::finished()
+void TFrYedekleme::finished(const QString &error)
 {
-    m_outcome = m_watcher.result();
+    if (!error.isEmpty())
+        m_outcome = {BackupResult::Failure, QString(), error};
     if (m_outcome.result == BackupResult::NothingToBackUp)
         m_prompter.error(TurkishLocale::applicationTitle(), QStringLiteral("Yedeklenecek veri bulunamadı ?"));
     done(int(m_outcome.result) + 1);
@@ -76,5 +71,6 @@ void TFrYedekleme::finished()
 
 void TFrYedekleme::reject()
 {
-    // Escape and the window's close do nothing: the backup ends by itself.
+    // The backup ends by itself; the window closes with its outcome.
+    m_guard->mayClose();
 }

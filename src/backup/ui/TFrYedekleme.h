@@ -2,13 +2,13 @@
 
 #include "backup/BackupResult.h"
 #include "common/Moment.h"
-#include "common/Progress.h"
+#include "common/BackgroundJob.h"
 
 #include <QDialog>
-#include <QFutureWatcher>
 #include <QTimer>
 
 class Clock;
+class JobWindowGuard;
 class Prompter;
 class QLabel;
 class QProgressBar;
@@ -22,7 +22,6 @@ class TFrYedekleme : public QDialog
     Q_OBJECT
 public:
     TFrYedekleme(const ProgramSettings &settings, const Clock &clock, Prompter &prompter, QWidget *parent = nullptr);
-    ~TFrYedekleme() override;
 
     void setStartDelay(int ms) { m_startTimer.setInterval(ms); }
     const BackupOutcome &outcome() const { return m_outcome; }
@@ -41,7 +40,7 @@ protected:
 
 private:
     void start();
-    void finished();
+    void finished(const QString &error);
 
     const ProgramSettings &m_settings;
     const Clock &m_clock;
@@ -50,10 +49,10 @@ private:
     QLabel *m_lower;
     QProgressBar *m_bar;
     QTimer m_startTimer;
-    Progress m_progress;
-    QFutureWatcher<BackupOutcome> m_watcher;
     BackupOutcome m_outcome;
     QString m_zipPath;
     Moment m_shownAt;
     bool m_started = false;
+    JobWindowGuard *m_guard = nullptr;
+    BackgroundJob m_job; // last: its work writes the members above
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ErrorText.h"
 #include "common/Prompter.h"
 
 #include <QString>
@@ -14,9 +15,6 @@
 // the user's unsaved edits in other windows.
 namespace SlotGuard {
 
-// What the user reads for an error caught by the guard.
-QString describe(const std::exception_ptr &error);
-
 // Runs `work`; false when it threw (the error has then been shown).
 template<typename Work>
 bool run(Prompter &prompter, const QString &caption, Work &&work)
@@ -25,7 +23,7 @@ bool run(Prompter &prompter, const QString &caption, Work &&work)
         std::invoke(std::forward<Work>(work));
         return true;
     } catch (...) {
-        prompter.error(caption, describe(std::current_exception()));
+        prompter.error(caption, ErrorText::of(std::current_exception()));
         return false;
     }
 }

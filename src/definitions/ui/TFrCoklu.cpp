@@ -3,6 +3,7 @@
 #include "common/Clock.h"
 #include "common/Prompter.h"
 #include "common/VeskError.h"
+#include "common/ui/JobWindowGuard.h"
 #include "common/ui/FullHeightDelegate.h"
 #include "definitions/BulkPersons.h"
 #include "definitions/BulkSummary.h"
@@ -27,7 +28,6 @@
 #include <QStackedWidget>
 #include <QTimeEdit>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
@@ -139,19 +139,15 @@ TFrCoklu::TFrCoklu(Database &db, ProgramSettings &settings, Prompter &prompter, 
     connect(m_next, &QPushButton::clicked, this, &TFrCoklu::next);
     connect(m_start, &QPushButton::clicked, this, &TFrCoklu::start);
     connect(m_close, &QPushButton::clicked, this, &TFrCoklu::reject);
-    connect(&m_progress, &Progress::percentChanged, m_progressBar, &QProgressBar::setValue);
-    connect(&m_watcher, &QFutureWatcher<Outcome>::finished, this, &TFrCoklu::runEnded);
+    connect(&m_job, &BackgroundJob::ended, this, &TFrCoklu::runEnded);
+    // Persons already done keep their change: each is its own transaction.
+    m_guard = new JobWindowGuard(this, m_prompter, &m_job);
+    m_guard->showProgress(m_progressBar);
+    m_guard->setStopQuestion(caption(), stopQuestion(), Prompter::No);
     showStep();
 }
 
-TFrCoklu::~TFrCoklu()
-{
-    // The worker uses this window's progress: it must end first.
-    if (m_running) {
-        m_progress.requestCancel();
-        m_watcher.waitForFinished();
-    }
-}
+TFrCoklu::~TFrCoklu() = default;
 
 QString TFrCoklu::caption()
 {
@@ -415,10 +411,10 @@ void TFrCoklu::updateButtons()
     // Return presses "Başlat" on the summary page, "İleri" before it.
     m_next->setDefault(!last);
     m_start->setDefault(last);
-    m_select->setEnabled(m_selected->isChecked() && !m_running);
-    m_back->setEnabled(m_step > 0 && !m_running);
-    m_next->setEnabled(!last && !m_running && canGoOn());
-    m_start->setEnabled(last && !m_running);
+    m_select->setEnabled(m_selected->isChecked() && !isRunning());
+    m_back->setEnabled(m_step > 0 && !isRunning());
+    m_next->setEnabled(!last && !isRunning() && canGoOn());
+    m_start->setEnabled(last && !isRunning());
 }
 
 void TFrCoklu::showStep()
@@ -442,7 +438,7 @@ void TFrCoklu::next()
 
 void TFrCoklu::back()
 {
-    if (m_step == 0 || m_running)
+    if (m_step == 0 || isRunning())
         return;
     --m_step;
     showStep();
@@ -493,7 +489,7 @@ void TFrCoklu::chooseSelection()
 
 void TFrCoklu::start()
 {
-    if (m_running || m_step != 3)
+    if (isRunning() || m_step != 3)
         return;
     const BulkRequest r = request();
     const QString error = r.error();
@@ -501,44 +497,30 @@ void TFrCoklu::start()
         m_prompter.warning(caption(), error);
         return;
     }
-    m_running = true;
-    m_progress.reset();
+    m_outcome = {};
+    // The run opens its own connection on the worker thread.
+    m_job.start([this, dataFile = m_settings.dataFile(), rootFile = m_settings.rootFile(),
+                 names = m_settings.tableNames, r](Progress &progress) {
+        Database db(dataFile, rootFile);
+        m_outcome = BulkRun(db, names).run(r, &progress);
+    });
     m_pages->setEnabled(false);
     setCursor(Qt::WaitCursor);
     updateButtons();
     m_close->setEnabled(false);
-    // The run opens its own connection on the worker thread.
-    const QString dataFile = m_settings.dataFile();
-    const QString rootFile = m_settings.rootFile();
-    const PeriodTableNames names = m_settings.tableNames;
-    Progress *progress = &m_progress;
-    m_watcher.setFuture(QtConcurrent::run([dataFile, rootFile, names, r, progress] {
-        Outcome outcome;
-        try {
-            Database db(dataFile, rootFile);
-            outcome.result = BulkRun(db, names).run(r, progress);
-        } catch (const VeskError &e) {
-            outcome.error = e.message();
-        } catch (const std::exception &e) {
-            outcome.error = QString::fromLocal8Bit(e.what());
-        }
-        return outcome;
-    }));
 }
 
-void TFrCoklu::runEnded()
+void TFrCoklu::runEnded(const QString &error)
 {
-    const Outcome outcome = m_watcher.result();
-    m_running = false;
     m_pages->setEnabled(true);
     m_close->setEnabled(true);
     unsetCursor();
-    if (!outcome.error.isEmpty())
-        m_prompter.error(caption(), outcome.error);
-    else if (outcome.result.cancelled)
-        m_prompter.information(caption(), QStringLiteral("İşlem durduruldu: %1 personel işlendi.").arg(outcome.result.persons));
+    if (!error.isEmpty())
+        m_prompter.error(caption(), error);
+    else if (m_outcome.cancelled)
+        m_prompter.information(caption(), QStringLiteral("İşlem durduruldu: %1 personel işlendi.").arg(m_outcome.persons));
     else
-        m_prompter.information(caption(), BulkSummary::completed(outcome.result.skipped, outcome.result.firstError));
+        m_prompter.information(caption(), BulkSummary::completed(m_outcome.skipped, m_outcome.firstError));
     m_progressBar->setValue(0);
     updateButtons();
     m_start->setEnabled(false);
@@ -547,16 +529,8 @@ void TFrCoklu::runEnded()
 
 void TFrCoklu::reject()
 {
-    if (!m_running) {
+    if (m_guard->mayClose())
         QDialog::reject();
-        return;
-    }
-    // Persons already done keep their change: each is its own transaction.
-    if (m_prompter.question(caption(), stopQuestion(), Prompter::Yes | Prompter::No, Prompter::No,
-                            Prompter::Icon::Warning)
-            == Prompter::Yes
-        && m_running)
-        m_progress.requestCancel();
 }
 
 QString TFrCoklu::stopQuestion()

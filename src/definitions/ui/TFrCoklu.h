@@ -1,15 +1,15 @@
 #pragma once
 
-#include "common/Progress.h"
+#include "common/BackgroundJob.h"
 #include "definitions/BulkRequest.h"
 #include "definitions/BulkRun.h"
 #include "definitions/BulkShift.h"
 
 #include <QDialog>
-#include <QFutureWatcher>
 
 class Clock;
 class Database;
+class JobWindowGuard;
 class Prompter;
 class QComboBox;
 class QDateEdit;
@@ -43,7 +43,7 @@ public:
     // The page shown: "G1", "G2", "Iz1", "Uc1", "Z1", "H1" or "Son".
     QString pageName() const;
     BulkRequest request() const;
-    bool isRunning() const { return m_running; }
+    bool isRunning() const { return m_job.isRunning(); }
 
     void next();
     void back();
@@ -78,7 +78,7 @@ public:
     QLabel *personsLabel() const { return m_persons; }
     QProgressBar *progressBar() const { return m_progressBar; }
     QLabel *problem() const { return m_problem; }
-    Progress &progress() { return m_progress; }
+    Progress &progress() { return m_job.progress(); }
 
 Q_SIGNALS:
     void runFinished();
@@ -87,12 +87,6 @@ public Q_SLOTS:
     void reject() override;
 
 private:
-    struct Outcome
-    {
-        BulkRun::Outcome result;
-        QString error;
-    };
-
     QWidget *buildOperationPage();
     QWidget *buildPersonPage();
     QWidget *buildLeavePage();
@@ -109,18 +103,16 @@ private:
     void chooseSelection();
     QString summaryText() const;
     QString personsText() const;
-    void runEnded();
+    void runEnded(const QString &error);
 
     Database &m_db;
     ProgramSettings &m_settings;
     Prompter &m_prompter;
     const Clock &m_clock;
     int m_step = 0;
-    bool m_running = false;
+    BulkRun::Outcome m_outcome;
     QList<BulkShift> m_shiftRows;
     QList<QPair<int, QString>> m_leaveRows;
-    Progress m_progress;
-    QFutureWatcher<Outcome> m_watcher;
 
     QStackedWidget *m_pages = nullptr;
     QWidget *m_g1 = nullptr;
@@ -158,4 +150,6 @@ private:
     QPushButton *m_next = nullptr;
     QPushButton *m_start = nullptr;
     QPushButton *m_close = nullptr;
+    JobWindowGuard *m_guard = nullptr;
+    BackgroundJob m_job; // last: its work writes the members above
 };

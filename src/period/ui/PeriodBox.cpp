@@ -4,6 +4,7 @@
 #include "common/Prompter.h"
 #include "common/TurkishLocale.h"
 #include "common/VeskError.h"
+#include "common/ui/JobProgressDialog.h"
 #include "common/ui/ChildWindowHost.h"
 #include "period/PeriodList.h"
 #include "period/PeriodSwitch.h"
@@ -84,13 +85,8 @@ void PeriodBox::openMonth(int index)
         return;
     }
     const QDate month(line.left(4).toInt(), m_box->itemData(index).toInt(), 1);
-    try {
-        PeriodSwitch(m_settings, m_prompter, m_clock).openMonth(month, line);
-    } catch (const VeskError &e) {
-        m_prompter.error(TurkishLocale::applicationTitle(), e.message());
-        restoreSelection();
+    if (!runSwitch([&](PeriodSwitch &change) { change.openMonth(month, line); }))
         return;
-    }
     m_box->setItemText(0, returnText());
     m_current = index;
     restoreSelection();
@@ -106,15 +102,29 @@ void PeriodBox::returnToCurrent()
         restoreSelection();
         return;
     }
-    try {
-        PeriodSwitch(m_settings, m_prompter, m_clock).returnToCurrent();
-    } catch (const VeskError &e) {
-        m_prompter.error(TurkishLocale::applicationTitle(), e.message());
-        restoreSelection();
+    if (!runSwitch([](PeriodSwitch &change) { change.returnToCurrent(); }))
         return;
-    }
     m_box->setItemText(0, currentDataText());
     m_current = 0;
     restoreSelection();
     Q_EMIT switched();
+}
+
+bool PeriodBox::runSwitch(const std::function<void(PeriodSwitch &)> &change)
+{
+    // The worker changes a copy of the settings; they are taken over once
+    // the switch went through.
+    ProgramSettings next = m_settings;
+    const QString error = JobProgressDialog(PeriodSwitch::caption(), m_prompter, m_box->window())
+                              .run(QStringLiteral("Tablolar hazırlanıyor..."), [&](Prompter &asking, Progress &) {
+                                  PeriodSwitch periodSwitch(next, asking, m_clock);
+                                  change(periodSwitch);
+                              });
+    if (!error.isEmpty()) {
+        m_prompter.error(TurkishLocale::applicationTitle(), error);
+        restoreSelection();
+        return false;
+    }
+    m_settings = next;
+    return true;
 }

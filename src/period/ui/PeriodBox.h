@@ -3,9 +3,12 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
 class ChildWindowHost;
 class Clock;
 class Database;
+class PeriodSwitch;
 class Prompter;
 class QComboBox;
 struct ProgramSettings;
@@ -39,6 +42,8 @@ private:
     void openMonth(int index);
     void returnToCurrent();
     void restoreSelection();
+    // Runs the switch behind a progress window; false (told) when it failed.
+    bool runSwitch(const std::function<void(PeriodSwitch &)> &change);
 
     QPointer<QComboBox> m_box;
     ProgramSettings &m_settings;

@@ -4,6 +4,7 @@
 #include "common/Prompter.h"
 #include "common/TurkishLocale.h"
 #include "common/VeskError.h"
+#include "common/ui/JobWindowGuard.h"
 #include "period/CarryOver.h"
 #include "period/CarryOverMonths.h"
 #include "settings/ProgramSettings.h"
@@ -21,7 +22,6 @@
 #include <QStackedWidget>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 QLabel *textLabel(const QString &text, QWidget *parent)
@@ -46,16 +46,11 @@ TFrDevirWizard::TFrDevirWizard(Database &db, ProgramSettings &settings, Prompter
     setModal(true);
     buildUi();
     fillMonths(db);
-    connect(&m_backupWatcher, &QFutureWatcher<BackupOutcome>::finished, this, &TFrDevirWizard::backupEnded);
-    connect(&m_changeWatcher, &QFutureWatcher<QString>::finished, this, &TFrDevirWizard::changeEnded);
-    connect(&m_progress, &Progress::percentChanged, m_progressBar, &QProgressBar::setValue);
+    connect(&m_job, &BackgroundJob::ended, this, &TFrDevirWizard::stepEnded);
+    (new JobWindowGuard(this, m_prompter, &m_job, [this] { return m_running; }))->showProgress(m_progressBar);
 }
 
-TFrDevirWizard::~TFrDevirWizard()
-{
-    m_backupWatcher.waitForFinished();
-    m_changeWatcher.waitForFinished();
-}
+TFrDevirWizard::~TFrDevirWizard() = default;
 
 QString TFrDevirWizard::pageOneText()
 {
@@ -221,30 +216,29 @@ void TFrDevirWizard::start()
     m_running = true;
     setCursor(Qt::WaitCursor);
     m_workText->setText(workingText());
-    m_progress.reset();
     m_progressBar->setValue(0);
     m_progressBar->setVisible(true);
     setEnabled(false);
     m_busy = std::make_unique<ApplicationBusy::Scope>();
     m_carryOver = std::make_unique<CarryOver>(m_settings, m_months.at(m_chosen), m_clock);
-    const CarryOver *carryOver = m_carryOver.get();
-    Progress *progress = &m_progress;
-    m_backupWatcher.setFuture(QtConcurrent::run([carryOver, progress] {
-        try {
-            return carryOver->backUp(*progress);
-        } catch (const std::exception &e) {
-            BackupOutcome failed;
-            failed.message = QString::fromUtf8(e.what());
-            return failed;
-        }
-    }));
+    m_changing = false;
+    m_backup = {};
+    m_job.start([this, carryOver = m_carryOver.get()](Progress &progress) { m_backup = carryOver->backUp(progress); });
 }
 
-void TFrDevirWizard::backupEnded()
+void TFrDevirWizard::stepEnded(const QString &error)
 {
-    if (m_backupWatcher.result().result == BackupResult::Failure) {
+    if (m_changing)
+        changeEnded(error);
+    else
+        backupEnded(error);
+}
+
+void TFrDevirWizard::backupEnded(const QString &error)
+{
+    if (!error.isEmpty() || m_backup.result == BackupResult::Failure) {
         m_prompter.warning(TurkishLocale::applicationTitle(),
-                           CarryOver::backupFailedText(m_backupWatcher.result().message));
+                           CarryOver::backupFailedText(error.isEmpty() ? m_backup.message : error));
         finish(false);
         return;
     }
@@ -258,24 +252,14 @@ void TFrDevirWizard::backupEnded()
         finish(false);
         return;
     }
-    const CarryOver *carryOver = m_carryOver.get();
-    Progress *progress = &m_progress;
-    const CarryOverPlan chosen = *plan;
-    m_changeWatcher.setFuture(QtConcurrent::run([carryOver, progress, chosen] {
-        try {
-            carryOver->execute(chosen, *progress);
-            return QString();
-        } catch (const VeskError &e) {
-            return e.message();
-        } catch (const std::exception &e) {
-            return QString::fromUtf8(e.what());
-        }
-    }));
+    m_changing = true;
+    m_job.start([carryOver = m_carryOver.get(), chosen = *plan](Progress &progress) {
+        carryOver->execute(chosen, progress);
+    });
 }
 
-void TFrDevirWizard::changeEnded()
+void TFrDevirWizard::changeEnded(const QString &error)
 {
-    const QString error = m_changeWatcher.result();
     if (!error.isEmpty())
         m_prompter.error(TurkishLocale::applicationTitle(), error);
     finish(error.isEmpty());

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "backup/BackupResult.h"
-#include "common/Progress.h"
+#include "common/BackgroundJob.h"
 
 #include <QDate>
 #include <QDialog>
-#include <QFutureWatcher>
 #include <QList>
 
 #include <functional>
@@ -15,6 +14,7 @@
 class CarryOver;
 class Clock;
 class Database;
+class JobWindowGuard;
 class Prompter;
 class QLabel;
 class QListWidget;
@@ -62,8 +62,9 @@ private:
     void next();
     void back();
     void start();
-    void backupEnded();
-    void changeEnded();
+    void stepEnded(const QString &error);
+    void backupEnded(const QString &error);
+    void changeEnded(const QString &error);
     void finish(bool completed);
     void openHelp();
     QString monthLine() const;
@@ -76,12 +77,11 @@ private:
     QList<QDate> m_months;
     int m_chosen = -1;
     bool m_running = false;
+    bool m_changing = false;
     bool m_mayClose = false;
-    Progress m_progress;
     std::unique_ptr<CarryOver> m_carryOver;
     std::unique_ptr<ApplicationBusy::Scope> m_busy;
-    QFutureWatcher<BackupOutcome> m_backupWatcher;
-    QFutureWatcher<QString> m_changeWatcher;
+    BackupOutcome m_backup;
 
     QStackedWidget *m_pages = nullptr;
     QListWidget *m_monthList = nullptr;
@@ -93,4 +93,6 @@ private:
     QPushButton *m_cancel = nullptr;
     QPushButton *m_finish = nullptr;
     QPushButton *m_help = nullptr;
+    // The backup first, then the change; last: its work writes the members above.
+    BackgroundJob m_job;
 };

@@ -2,13 +2,13 @@
 
 #include "common/Prompter.h"
 #include "common/VeskError.h"
+#include "common/ui/JobWindowGuard.h"
 #include "common/ui/StatusListView.h"
 #include "punch/ui/TFrmTermPerSec.h"
 #include "settings/ProgramSettings.h"
 #include "store/Database.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 constexpr int NumberRole = Qt::UserRole + 1;
@@ -103,8 +102,8 @@ DeviceStepsWindow::DeviceStepsWindow(Database &db, ProgramSettings &settings, Pr
 
     connect(&m_log, &MessageLog::lineAdded, m_status, &StatusListView::addLine);
     connect(&m_log, &MessageLog::lastLineReplaced, m_status, &StatusListView::replaceLastLine);
-    connect(&m_progress, &Progress::percentChanged, m_progressBar, &QProgressBar::setValue);
-    connect(&m_watcher, &QFutureWatcher<QString>::finished, this, &DeviceStepsWindow::runEnded);
+    (new JobWindowGuard(this, m_prompter, &m_job))->showProgress(m_progressBar);
+    connect(&m_job, &BackgroundJob::ended, this, &DeviceStepsWindow::runEnded);
     connect(m_devices, &QListWidget::itemChanged, this, &DeviceStepsWindow::deviceTicked);
     connect(m_operations, &QListWidget::currentRowChanged, this, &DeviceStepsWindow::operationChosen);
     connect(m_allUsers, &QRadioButton::toggled, this, &DeviceStepsWindow::usersChosen);
@@ -125,11 +124,11 @@ DeviceStepsWindow::~DeviceStepsWindow() = default;
 
 void DeviceStepsWindow::stopAndWait()
 {
-    if (!m_running)
+    if (!isRunning())
         return;
-    m_progress.requestCancel();
+    m_job.cancel();
     cancelCurrentDevice();
-    m_watcher.waitForFinished();
+    m_job.wait();
 }
 
 QGroupBox *DeviceStepsWindow::step(int number) const
@@ -325,7 +324,7 @@ QString DeviceStepsWindow::questionCaption(Role role)
 void DeviceStepsWindow::start()
 {
     const Role role = currentRole();
-    if (m_running || role == Role::Separator || !currentStartable() || !m_start->isEnabled())
+    if (isRunning() || role == Role::Separator || !currentStartable() || !m_start->isEnabled())
         return;
     const bool all = m_allUsers->isChecked();
     if (m_prompter.question(questionCaption(role), question(role, all), Prompter::Yes | Prompter::No, Prompter::No,
@@ -351,23 +350,13 @@ void DeviceStepsWindow::start()
     for (int i = 1; i <= 4; ++i)
         setStepEnabled(i, false);
     setCursor(Qt::BusyCursor);
-    m_progress.reset();
     m_progressBar->setValue(0);
-    m_running = true;
     m_runRole = role;
-    const QString dataFile = m_settings.dataFile();
-    const QString rootFile = m_settings.rootFile();
-    m_watcher.setFuture(QtConcurrent::run([this, dataFile, rootFile, role, ticked, persons, leaveCards]() -> QString {
-        try {
-            Database db(dataFile, rootFile);
-            work(db, role, tickedRows(db, ticked), persons, leaveCards);
-            return {};
-        } catch (const VeskError &e) {
-            return e.message();
-        } catch (const std::exception &e) {
-            return QString::fromLocal8Bit(e.what());
-        }
-    }));
+    m_job.start([this, dataFile = m_settings.dataFile(), rootFile = m_settings.rootFile(), role, ticked, persons,
+                 leaveCards](Progress &) {
+        Database db(dataFile, rootFile);
+        work(db, role, tickedRows(db, ticked), persons, leaveCards);
+    });
 }
 
 QList<DeviceRow> DeviceStepsWindow::tickedRows(Database &db, const QList<std::pair<qint64, QString>> &ticked)
@@ -384,10 +373,8 @@ QList<DeviceRow> DeviceStepsWindow::tickedRows(Database &db, const QList<std::pa
     return out;
 }
 
-void DeviceStepsWindow::runEnded()
+void DeviceStepsWindow::runEnded(const QString &error)
 {
-    const QString error = m_watcher.result();
-    m_running = false;
     unsetCursor();
     m_devices->setEnabled(true);
     setStepEnabled(1, true);
@@ -399,22 +386,13 @@ void DeviceStepsWindow::runEnded()
 
 void DeviceStepsWindow::reject()
 {
-    if (m_running) {
+    if (isRunning()) {
         // Escape ends the device being worked on; the log operations stop.
         if (logOperationOf(m_runRole))
-            m_progress.requestCancel();
+            m_job.cancel();
         else
             cancelCurrentDevice();
         return;
     }
     QDialog::reject();
-}
-
-void DeviceStepsWindow::closeEvent(QCloseEvent *event)
-{
-    if (m_running) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
 }

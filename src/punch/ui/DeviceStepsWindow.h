@@ -1,19 +1,19 @@
 #pragma once
 
-#include "common/Progress.h"
+#include "common/BackgroundJob.h"
 #include "punch/DeviceOperation.h"
 #include "punch/DeviceRow.h"
 #include "punch/LogOperation.h"
 #include "punch/MessageLog.h"
 
 #include <QDialog>
-#include <QFutureWatcher>
 
 #include <functional>
 #include <optional>
 
 class Clock;
 class Database;
+class JobWindowGuard;
 class Prompter;
 class QCheckBox;
 class QGroupBox;
@@ -52,7 +52,7 @@ public:
 
     // "Başlat": asks the operation's question, then runs.
     void start();
-    bool isRunning() const { return m_running; }
+    bool isRunning() const { return m_job.isRunning(); }
     // The selection as the "Seç" dialog gave it.
     void setSelection(const QStringList &numbers, const QStringList &names);
 
@@ -97,9 +97,8 @@ protected:
     ProgramSettings &settings() const { return m_settings; }
     const Clock &clock() const { return m_clock; }
     MessageLog &log() { return m_log; }
-    Progress &progress() { return m_progress; }
+    Progress &progress() { return m_job.progress(); }
 
-    void closeEvent(QCloseEvent *event) override;
     // For the subclass's destructor: a run still going (only when the
     // program ends) is told to stop and waited for.
     void stopAndWait();
@@ -110,7 +109,7 @@ private:
     void operationChosen();
     void usersChosen();
     void chooseUsers();
-    void runEnded();
+    void runEnded(const QString &error);
     void setStepEnabled(int number, bool enabled);
     Role currentRole() const;
     bool currentStartable() const;
@@ -125,9 +124,6 @@ private:
     DeviceSelection m_deviceSelection;
     std::function<void()> m_beforeRun;
     MessageLog m_log;
-    Progress m_progress;
-    QFutureWatcher<QString> m_watcher;
-    bool m_running = false;
     Role m_runRole = Role::Separator;
     QStringList m_numbers;
     QStringList m_names;
@@ -143,4 +139,5 @@ private:
     StatusListView *m_status = nullptr;
     QProgressBar *m_progressBar = nullptr;
     TFrmTermPerSec *m_selection = nullptr;
+    BackgroundJob m_job; // last: its work writes the members above
 };

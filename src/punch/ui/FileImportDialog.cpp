@@ -2,6 +2,7 @@
 
 #include "common/Prompter.h"
 #include "common/VeskError.h"
+#include "common/ui/JobWindowGuard.h"
 #include "punch/PunchFileImport.h"
 #include "settings/ProgramSettings.h"
 #include "store/Database.h"
@@ -9,7 +10,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 
 QString FileImportDialog::fileFilter()
 {
@@ -58,14 +58,9 @@ FileImportDialog::FileImportDialog(PunchFile file, ProgramSettings &settings, Pr
     layout->addWidget(m_bar);
     layout->addWidget(m_counter);
     setMinimumWidth(360);
-    connect(&m_progress, &Progress::percentChanged, m_bar, &QProgressBar::setValue);
-    connect(&m_progress, &Progress::textChanged, m_counter, &QLabel::setText);
-    connect(&m_watcher, &QFutureWatcher<QString>::finished, this, &FileImportDialog::finished);
-}
-
-FileImportDialog::~FileImportDialog()
-{
-    m_watcher.waitForFinished();
+    m_guard = new JobWindowGuard(this, m_prompter, &m_job);
+    m_guard->showProgress(m_bar, m_counter);
+    connect(&m_job, &BackgroundJob::ended, this, &FileImportDialog::finished);
 }
 
 int FileImportDialog::exec()
@@ -76,34 +71,18 @@ int FileImportDialog::exec()
 
 void FileImportDialog::start()
 {
-    if (m_running)
+    if (isRunning())
         return;
-    m_running = true;
     m_counter->setText(QStringLiteral(" 0/ %1").arg(m_file.records.size()));
-    const QString dataFile = m_settings.dataFile();
-    const QString rootFile = m_settings.rootFile();
-    const ProgramFolder folder = m_settings.folder;
-    const Clock *clock = &m_clock;
-    Progress *progress = &m_progress;
-    const PunchFile file = m_file;
-    m_watcher.setFuture(QtConcurrent::run([=]() -> QString {
-        try {
-            Database db(dataFile, rootFile);
-            PunchFileImport importer(folder, db, *clock);
-            importer.run(file, progress);
-            return {};
-        } catch (const VeskError &e) {
-            return e.message();
-        } catch (const std::exception &e) {
-            return QString::fromLocal8Bit(e.what());
-        }
-    }));
+    m_job.start([dataFile = m_settings.dataFile(), rootFile = m_settings.rootFile(), folder = m_settings.folder,
+                 clock = &m_clock, file = m_file](Progress &progress) {
+        Database db(dataFile, rootFile);
+        PunchFileImport(folder, db, *clock).run(file, &progress);
+    });
 }
 
-void FileImportDialog::finished()
+void FileImportDialog::finished(const QString &error)
 {
-    const QString error = m_watcher.result();
-    m_running = false;
     // A failed import changed nothing; it must not read as a success.
     if (error.isEmpty())
         m_prompter.information(QStringLiteral("Bilgi"), PunchFileImport::finishedText(m_file));
@@ -116,7 +95,7 @@ void FileImportDialog::finished()
 
 void FileImportDialog::reject()
 {
-    if (m_running)
-        return; // the import runs to its end: it is one transaction
-    QDialog::reject();
+    // The import runs to its end: it is one transaction.
+    if (m_guard->mayClose())
+        QDialog::reject();
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "common/Progress.h"
+#include "common/BackgroundJob.h"
 #include "punch/PunchFile.h"
 
 #include <QDialog>
-#include <QFutureWatcher>
 
 class Clock;
+class JobWindowGuard;
 class Prompter;
 class QLabel;
 class QProgressBar;
@@ -26,11 +26,10 @@ public:
 
     FileImportDialog(PunchFile file, ProgramSettings &settings, Prompter &prompter, const Clock &clock,
                      QWidget *parent = nullptr);
-    ~FileImportDialog() override;
 
     // Starts the import; the window closes itself when it is over.
     void start();
-    bool isRunning() const { return m_running; }
+    bool isRunning() const { return m_job.isRunning(); }
     QProgressBar *progressBar() const { return m_bar; }
     QLabel *counter() const { return m_counter; }
 
@@ -45,15 +44,14 @@ public Q_SLOTS:
     void reject() override;
 
 private:
-    void finished();
+    void finished(const QString &error);
 
     PunchFile m_file;
     ProgramSettings &m_settings;
     Prompter &m_prompter;
     const Clock &m_clock;
-    Progress m_progress;
-    QFutureWatcher<QString> m_watcher;
-    bool m_running = false;
     QProgressBar *m_bar;
     QLabel *m_counter;
+    JobWindowGuard *m_guard = nullptr;
+    BackgroundJob m_job;
 };

@@ -1,7 +1,7 @@
 #include "punch/ui/TFrmIzinAktar.h"
 
 #include "common/Prompter.h"
-#include "common/VeskError.h"
+#include "common/ui/JobWindowGuard.h"
 #include "settings/ProgramSettings.h"
 #include "store/Database.h"
 
@@ -11,7 +11,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 
 TFrmIzinAktar::TFrmIzinAktar(ProgramSettings &settings, Prompter &prompter, QWidget *parent)
     : QDialog(parent)
@@ -47,55 +46,36 @@ TFrmIzinAktar::TFrmIzinAktar(ProgramSettings &settings, Prompter &prompter, QWid
     setMinimumWidth(460);
 
     connect(m_start, &QPushButton::clicked, this, &TFrmIzinAktar::start);
-    connect(&m_progress, &Progress::percentChanged, m_bar, &QProgressBar::setValue);
-    connect(&m_progress, &Progress::textChanged, m_counter, &QLabel::setText);
-    connect(&m_watcher, &QFutureWatcher<std::pair<LeaveCardTransfer::Result, QString>>::finished, this,
-            &TFrmIzinAktar::finished);
-}
-
-TFrmIzinAktar::~TFrmIzinAktar()
-{
-    m_progress.requestCancel();
-    m_watcher.waitForFinished();
+    connect(&m_job, &BackgroundJob::ended, this, &TFrmIzinAktar::finished);
+    m_guard = new JobWindowGuard(this, m_prompter, &m_job);
+    m_guard->showProgress(m_bar, m_counter);
+    m_guard->setStopQuestion(QStringLiteral("İzin Aktar"), QStringLiteral("İşlemi durdurulsun mu?"), Prompter::No,
+                             Prompter::Icon::Question);
 }
 
 void TFrmIzinAktar::start()
 {
-    if (m_running)
+    if (isRunning())
         return;
-    m_running = true;
     m_start->setEnabled(false);
     m_esc->setVisible(true);
-    m_progress.reset();
     m_bar->setValue(0);
     setWindowTitle(QStringLiteral("İzin kartı ile yapılan geçişler aktarılıyor..."));
     setCursor(Qt::BusyCursor);
-    const QString dataFile = m_settings.dataFile();
-    const QString rootFile = m_settings.rootFile();
-    const PeriodTableNames names = m_settings.tableNames;
-    const bool restart = m_restart->isChecked();
-    Progress *progress = &m_progress;
-    QLabel *person = m_person;
-    m_watcher.setFuture(QtConcurrent::run([=]() -> std::pair<LeaveCardTransfer::Result, QString> {
-        try {
-            Database db(dataFile, rootFile);
-            LeaveCardTransfer transfer(db, names);
-            const auto shown = [person](const QString &name) {
-                QMetaObject::invokeMethod(person, [person, name] { person->setText(name); }, Qt::QueuedConnection);
-            };
-            return {transfer.run(restart, progress, shown), QString()};
-        } catch (const VeskError &e) {
-            return {LeaveCardTransfer::Result{}, e.message()};
-        } catch (const std::exception &e) {
-            return {LeaveCardTransfer::Result{}, QString::fromLocal8Bit(e.what())};
-        }
-    }));
+    m_result = {};
+    m_job.start([this, dataFile = m_settings.dataFile(), rootFile = m_settings.rootFile(),
+                 names = m_settings.tableNames, restart = m_restart->isChecked(), person = m_person](Progress &progress) {
+        Database db(dataFile, rootFile);
+        const auto shown = [person](const QString &name) {
+            QMetaObject::invokeMethod(person, [person, name] { person->setText(name); }, Qt::QueuedConnection);
+        };
+        m_result = LeaveCardTransfer(db, names).run(restart, &progress, shown);
+    });
 }
 
-void TFrmIzinAktar::finished()
+void TFrmIzinAktar::finished(const QString &error)
 {
-    const auto [result, error] = m_watcher.result();
-    m_running = false;
+    const LeaveCardTransfer::Result &result = m_result;
     unsetCursor();
     setWindowTitle(m_caption);
     if (!error.isEmpty())
@@ -113,12 +93,6 @@ void TFrmIzinAktar::finished()
 
 void TFrmIzinAktar::reject()
 {
-    if (!m_running) {
+    if (m_guard->mayClose())
         QDialog::reject();
-        return;
-    }
-    const Prompter::Button answer = m_prompter.question(QStringLiteral("İzin Aktar"), QStringLiteral("İşlemi durdurulsun mu?"),
-                                                        Prompter::Yes | Prompter::No, Prompter::No);
-    if (answer == Prompter::Yes && m_running)
-        m_progress.requestCancel();
 }

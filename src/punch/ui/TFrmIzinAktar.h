@@ -1,11 +1,11 @@
 #pragma once
 
-#include "common/Progress.h"
+#include "common/BackgroundJob.h"
 #include "punch/LeaveCardTransfer.h"
 
 #include <QDialog>
-#include <QFutureWatcher>
 
+class JobWindowGuard;
 class Prompter;
 class QCheckBox;
 class QLabel;
@@ -21,10 +21,9 @@ class TFrmIzinAktar : public QDialog
     Q_OBJECT
 public:
     TFrmIzinAktar(ProgramSettings &settings, Prompter &prompter, QWidget *parent = nullptr);
-    ~TFrmIzinAktar() override;
 
     void start();
-    bool isRunning() const { return m_running; }
+    bool isRunning() const { return m_job.isRunning(); }
 
     QPushButton *startButton() const { return m_start; }
     QCheckBox *restartBox() const { return m_restart; }
@@ -40,14 +39,12 @@ public Q_SLOTS:
     void reject() override;
 
 private:
-    void finished();
+    void finished(const QString &error);
 
     ProgramSettings &m_settings;
     Prompter &m_prompter;
-    Progress m_progress;
-    QFutureWatcher<std::pair<LeaveCardTransfer::Result, QString>> m_watcher;
-    bool m_running = false;
     QString m_caption;
+    LeaveCardTransfer::Result m_result;
 
     QProgressBar *m_bar;
     QLabel *m_person;
@@ -55,4 +52,6 @@ private:
     QLabel *m_esc;
     QCheckBox *m_restart;
     QPushButton *m_start;
+    JobWindowGuard *m_guard = nullptr;
+    BackgroundJob m_job; // last: its work writes the members above
 };

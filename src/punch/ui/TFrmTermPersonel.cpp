@@ -3,6 +3,7 @@
 #include "common/Prompter.h"
 #include "common/TurkishLocale.h"
 #include "common/ui/GridColumns.h"
+#include "common/ui/JobWindowGuard.h"
 #include "common/ui/SlotGuard.h"
 #include "common/ui/SqlModelRows.h"
 #include "punch/PassTerminalSession.h"
@@ -95,6 +96,7 @@ TFrmTermPersonel::TFrmTermPersonel(Database &db, const PeriodTableNames &names, 
         updateAvailability();
     });
     connect(m_session, &PassTerminalSession::requestEnded, this, [this] {
+        m_readingAll = false;
         if (m_capture == Capture::None)
             setWaiting(false);
         m_devices->setEnabled(true);
@@ -133,6 +135,8 @@ TFrmTermPersonel::TFrmTermPersonel(Database &db, const PeriodTableNames &names, 
     connect(m_session, &PassTerminalSession::usersRead, this, &TFrmTermPersonel::usersRead);
     connect(m_session, &PassTerminalSession::faceUsersRead, this, &TFrmTermPersonel::faceUsersRead);
     connect(m_devices, &QComboBox::activated, this, &TFrmTermPersonel::chooseDevice);
+    // Closing would wait for the terminal's answer with the window frozen.
+    new JobWindowGuard(this, m_prompter, nullptr, [this] { return m_readingAll; });
     updateAvailability();
 }
 
@@ -513,6 +517,7 @@ void TFrmTermPersonel::readAllUsers()
     if (!guarded([&] { skip = TerminalPassStore(m_db, m_names).leaveCardUsers(); }))
         return;
     setWaiting(true);
+    m_readingAll = true;
     PassTerminalSession *session = m_session;
     QMetaObject::invokeMethod(session, [session, skip] { session->readAllUsers(skip); });
 }
@@ -525,6 +530,7 @@ void TFrmTermPersonel::readAllFaceUsers()
     if (!guarded([&] { skip = TerminalPassStore(m_db, m_names).leaveCardUsers(); }))
         return;
     setWaiting(true);
+    m_readingAll = true;
     PassTerminalSession *session = m_session;
     QMetaObject::invokeMethod(session, [session, skip] { session->readAllFaceUsers(skip); });
 }

@@ -106,6 +106,8 @@ private:
     PassTerminalSession *m_session = nullptr;
     bool m_connected = false;
     bool m_waiting = false;
+    // A read of every user: the terminal's thread cannot be stopped meanwhile.
+    bool m_readingAll = false;
     DeviceKind m_kind = DeviceKind::Unknown;
     enum class Capture { None, Person, Persons, LeaveType } m_capture = Capture::None;
 

@@ -1,6 +1,8 @@
 #include "reports/output/ExportFormats.h"
 
+#include "common/Progress.h"
 #include "reports/ReportKind.h"
+#include "reports/engine/ReportCancelled.h"
 #include "reports/output/CsvExport.h"
 #include "reports/output/HtmlExport.h"
 #include "reports/output/ImageExport.h"
@@ -91,9 +93,12 @@ QString fileNameFor(const QString &chosen, const ExportFormatInfo &format)
     return (bare ? QString() : folder + QLatin1Char('/')) + name + format.extension;
 }
 
-QStringList write(const ReportDocument &document, const ExportFormatInfo &format, const QString &fileName)
+QStringList write(const ReportDocument &document, const ExportFormatInfo &format, const QString &fileName,
+                  Progress *progress)
 {
     using namespace ExportFormat;
+    if (progress && progress->isCancelled())
+        throw ReportCancelled();
     switch (format.bit) {
     case Vrp:
         VrpFile::save(document, fileName);
@@ -108,7 +113,7 @@ QStringList write(const ReportDocument &document, const ExportFormatInfo &format
         XlsxExport::write(document, fileName);
         break;
     case Pdf:
-        PdfExport::write(document, fileName);
+        PdfExport::write(document, fileName, progress);
         break;
     case Txt:
         TextExport::write(document, fileName);

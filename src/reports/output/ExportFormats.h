@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+class Progress;
 class ReportDocument;
 
 // The formats a report can be saved in, in the save dialog's order, with the
@@ -33,6 +34,9 @@ const ExportFormatInfo *byBit(int bit);
 // a dot in a folder name is left alone ("a.b/Rapor.2024" → "a.b/Rapor.pdf").
 QString fileNameFor(const QString &chosen, const ExportFormatInfo &format);
 // Writes the document; returns the files written (pictures: one per page).
-QStringList write(const ReportDocument &document, const ExportFormatInfo &format, const QString &fileName);
+// A progress shows how far it got (PDF page by page); a stop asked before or
+// during a PDF throws ReportCancelled and leaves no file.
+QStringList write(const ReportDocument &document, const ExportFormatInfo &format, const QString &fileName,
+                  Progress *progress = nullptr);
 
 } // namespace ExportFormats

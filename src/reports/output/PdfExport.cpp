@@ -74,11 +74,11 @@ private:
 };
 } // namespace
 
-void write(const ReportDocument &document, const QString &fileName)
+void write(const ReportDocument &document, const QString &fileName, Progress *progress)
 {
     SafeFileWrite::write(fileName, [&](QIODevice &device) {
         PdfPageWriter writer(device, document.title, fileName);
-        writer.addPages(document);
+        writer.addPages(document, progress);
         writer.finish();
     });
 }

@@ -4,13 +4,15 @@
 
 #include <functional>
 
+class Progress;
 class ReportDocument;
 
 // Writes every page to a PDF file (creator "Velmora", fonts embedded).
 // Throws VeskError when the file cannot be written.
 namespace PdfExport {
 
-void write(const ReportDocument &document, const QString &fileName);
+// With a progress: page by page, and a stop leaves no file (ReportCancelled).
+void write(const ReportDocument &document, const QString &fileName, Progress *progress = nullptr);
 
 // Generates a report and writes its PDF at once: `generate` runs on a worker
 // thread and returns the finished document (owned by the caller); the pages

@@ -1,6 +1,8 @@
 #include "reports/output/PdfPageWriter.h"
 
+#include "common/Progress.h"
 #include "common/VeskError.h"
+#include "reports/engine/ReportCancelled.h"
 #include "reports/engine/ReportDocument.h"
 #include "reports/engine/ReportFonts.h"
 
@@ -33,7 +35,7 @@ void PdfPageWriter::begin(const ReportDocument &document)
     m_pages.emplace(document, &m_writer);
 }
 
-void PdfPageWriter::addPages(const ReportDocument &document)
+void PdfPageWriter::addPages(const ReportDocument &document, Progress *progress)
 {
     if (document.pageCount() <= m_written)
         return;
@@ -43,6 +45,11 @@ void PdfPageWriter::addPages(const ReportDocument &document)
         m_pages->setDocument(document);
     const double scale = m_writer.resolution() / 72.0;
     for (int i = m_written; i < document.pageCount(); ++i) {
+        if (progress) {
+            if (progress->isCancelled())
+                throw ReportCancelled();
+            progress->setPercent(i * 100 / document.pageCount());
+        }
         if (i > 0) {
             m_writer.setPageLayout(layoutFor(document.page(i).size));
             m_writer.newPage();

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class Progress;
 class QIODevice;
 class ReportDocument;
 
@@ -20,8 +21,9 @@ public:
     // fileName: named in the error messages.
     PdfPageWriter(QIODevice &device, const QString &title, const QString &fileName);
 
-    // Paints the pages of `document` from pagesWritten() on.
-    void addPages(const ReportDocument &document);
+    // Paints the pages of `document` from pagesWritten() on; with a
+    // progress, reports each page and throws ReportCancelled when asked to stop.
+    void addPages(const ReportDocument &document, Progress *progress = nullptr);
     // Ends the file (a report without pages gets one empty page). Throws
     // VeskError when the file could not be written.
     void finish();

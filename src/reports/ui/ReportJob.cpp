@@ -5,30 +5,19 @@
 #include "reports/engine/ReportCancelled.h"
 
 #include <QElapsedTimer>
-#include <QtConcurrent/QtConcurrentRun>
 
 ReportJob::ReportJob(QObject *parent) : QObject(parent)
 {
-    connect(&m_watcher, &QFutureWatcher<Outcome>::finished, this, &ReportJob::done);
-}
-
-ReportJob::~ReportJob()
-{
-    // The worker reports to this object: it must end first.
-    m_progress.requestCancel();
-    m_watcher.waitForFinished();
+    connect(&m_job, &BackgroundJob::ended, this, &ReportJob::done);
 }
 
 void ReportJob::start(const ProgramSettings &settings, const ReportRequest &request)
 {
-    m_progress.reset();
     m_result.reset();
-    Progress *progress = &m_progress;
+    m_cancelled = false;
     // Often enough that the page count visibly grows, seldom enough that the
     // copies cost little next to the layout.
-    const qint64 interval = m_publishIntervalMs;
-    m_watcher.setFuture(QtConcurrent::run([this, settings, request, progress, interval]() -> Outcome {
-        Outcome outcome;
+    m_job.start([this, settings, request, interval = qint64(m_publishIntervalMs)](Progress &progress) {
         QElapsedTimer sincePublished;
         ReportDocument::PageSink publish = [this, interval, &sincePublished](const ReportDocument &document) {
             if (sincePublished.isValid() && sincePublished.elapsed() < interval)
@@ -41,28 +30,21 @@ void ReportJob::start(const ProgramSettings &settings, const ReportRequest &requ
         };
         try {
             const PageSinkScope scope(std::move(publish));
-            outcome.report = std::make_shared<GeneratedReport>(ReportGenerator(settings).generate(request, progress));
-            outcome.report->document->setPageSink(nullptr);
+            m_result = std::make_shared<GeneratedReport>(ReportGenerator(settings).generate(request, &progress));
+            m_result->document->setPageSink(nullptr);
         } catch (const ReportCancelled &) {
-            outcome.cancelled = true;
-        } catch (const VeskError &e) {
-            outcome.error = e.message();
-        } catch (const std::exception &e) {
-            outcome.error = QString::fromUtf8(e.what());
+            m_result.reset();
+            m_cancelled = true;
         }
-        return outcome;
-    }));
+    });
 }
 
-void ReportJob::done()
+void ReportJob::done(const QString &error)
 {
-    const Outcome outcome = m_watcher.result();
-    if (outcome.cancelled) {
+    if (m_cancelled)
         Q_EMIT cancelled();
-    } else if (!outcome.error.isEmpty()) {
-        Q_EMIT failed(outcome.error);
-    } else {
-        m_result = outcome.report;
+    else if (!error.isEmpty())
+        Q_EMIT failed(error);
+    else
         Q_EMIT finished();
-    }
 }

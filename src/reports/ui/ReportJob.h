@@ -1,11 +1,10 @@
 #pragma once
 
-#include "common/Progress.h"
+#include "common/BackgroundJob.h"
 #include "reports/GeneratedReport.h"
 #include "reports/ReportRequest.h"
 #include "settings/ProgramSettings.h"
 
-#include <QFutureWatcher>
 #include <QObject>
 
 #include <memory>
@@ -20,11 +19,10 @@ class ReportJob : public QObject
     Q_OBJECT
 public:
     explicit ReportJob(QObject *parent = nullptr);
-    ~ReportJob() override;
 
     void start(const ProgramSettings &settings, const ReportRequest &request);
-    bool isRunning() const { return m_watcher.isRunning(); }
-    Progress &progress() { return m_progress; }
+    bool isRunning() const { return m_job.isRunning(); }
+    Progress &progress() { return m_job.progress(); }
     // The least time between two pagesReady of one run (the first page
     // always goes out at once).
     void setPublishInterval(int ms) { m_publishIntervalMs = ms; }
@@ -38,16 +36,10 @@ Q_SIGNALS:
     void cancelled();
 
 private:
-    struct Outcome
-    {
-        std::shared_ptr<GeneratedReport> report;
-        QString error;
-        bool cancelled = false;
-    };
-    void done();
+    void done(const QString &error);
 
-    Progress m_progress;
     int m_publishIntervalMs = 250;
-    QFutureWatcher<Outcome> m_watcher;
     std::shared_ptr<GeneratedReport> m_result;
+    bool m_cancelled = false;
+    BackgroundJob m_job; // last: its work writes the members above
 };

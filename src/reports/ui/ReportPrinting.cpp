@@ -1,6 +1,8 @@
 #include "reports/ui/ReportPrinting.h"
 
+#include "common/Progress.h"
 #include "common/VeskError.h"
+#include "reports/engine/ReportCancelled.h"
 #include "reports/engine/ReportDocument.h"
 #include "reports/engine/ReportFonts.h"
 #include "reports/output/PagePainter.h"
@@ -28,7 +30,7 @@ QList<int> pageOrder(int first, int last, int copies, bool collate)
     return order;
 }
 
-void print(QPrinter &printer, const ReportDocument &document, int first, int last)
+void print(QPrinter &printer, const ReportDocument &document, int first, int last, Progress *progress)
 {
     ReportFonts::ensureLoaded();
     first = qBound(1, first, document.pageCount());
@@ -49,7 +51,16 @@ void print(QPrinter &printer, const ReportDocument &document, int first, int las
         throw VeskError(QStringLiteral("Yazıcı başlatılamadı: %1").arg(printer.printerName()));
     PagePainter pages(document, &printer);
     bool firstPage = true;
-    for (int page : order) {
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        const int page = order.at(i);
+        if (progress) {
+            if (progress->isCancelled()) {
+                printer.abort();
+                painter.end();
+                throw ReportCancelled();
+            }
+            progress->setPercent(int(i * 100 / order.size()));
+        }
         if (!firstPage)
             printer.newPage();
         firstPage = false;

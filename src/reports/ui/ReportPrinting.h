@@ -2,6 +2,7 @@
 
 #include <QList>
 
+class Progress;
 class QPrinter;
 class ReportDocument;
 
@@ -12,7 +13,8 @@ namespace ReportPrinting {
 
 // 1-based page numbers in the order they are sent.
 QList<int> pageOrder(int first, int last, int copies, bool collate);
-// Throws VeskError when the printer cannot be started.
-void print(QPrinter &printer, const ReportDocument &document, int first, int last);
+// Throws VeskError when the printer cannot be started. With a progress:
+// page by page, and a stop aborts the print job (ReportCancelled).
+void print(QPrinter &printer, const ReportDocument &document, int first, int last, Progress *progress = nullptr);
 
 } // namespace ReportPrinting

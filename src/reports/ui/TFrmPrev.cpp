@@ -1,19 +1,21 @@
 #include "reports/ui/TFrmPrev.h"
 
 #include "common/Prompter.h"
-#include "common/VeskError.h"
 #include "common/ui/FileDialogFolder.h"
+#include "common/ui/JobWindowGuard.h"
 #include "reports/engine/ReportDocument.h"
 #include "reports/output/ExportFormats.h"
 #include "reports/ui/ReportPreviewView.h"
 #include "reports/ui/ReportPrinting.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -29,15 +31,30 @@ TFrmPrev::SaveChoice dialogChoice(QWidget *parent, const QString &proposed, cons
 TFrmPrev::TFrmPrev(std::shared_ptr<ReportDocument> document, const QString &caption, int tag, Prompter &prompter,
                    QWidget *parent)
     : QWidget(parent), m_document(std::move(document)), m_tag(tag), m_caption(caption), m_prompter(prompter),
-      m_chooseSave(&dialogChoice)
+      m_chooseSave(&dialogChoice), m_jobText(new QLabel(this)), m_bar(new QProgressBar(this))
 {
     setObjectName(QStringLiteral("TFrmPrev"));
     setWindowTitle(caption);
     setAttribute(Qt::WA_DeleteOnClose);
+    // Escape reaches the window while a save runs with the pages disabled.
+    setFocusPolicy(Qt::StrongFocus);
     m_view = new ReportPreviewView(m_document, this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
+    auto *jobRow = new QHBoxLayout;
+    jobRow->setContentsMargins(6, 2, 6, 2);
+    jobRow->addWidget(m_jobText);
+    jobRow->addWidget(m_bar, 1);
+    layout->addLayout(jobRow);
+    m_bar->setObjectName(QStringLiteral("ProgressBar"));
+    m_bar->setRange(0, 100);
+    m_jobText->setVisible(false);
+    m_bar->setVisible(false);
+    m_guard = new JobWindowGuard(this, m_prompter, &m_job);
+    m_guard->showProgress(m_bar);
+    m_guard->setStopQuestion(caption, stopQuestion(), Prompter::No);
+    connect(&m_job, &BackgroundJob::ended, this, &TFrmPrev::jobFinished);
     resize(900, 650);
     // The scroll area would use the paging keys to scroll within the page.
     m_view->installEventFilter(this);
@@ -46,9 +63,14 @@ TFrmPrev::TFrmPrev(std::shared_ptr<ReportDocument> document, const QString &capt
     connect(m_view, &ReportPreviewView::lineActivated, this, &TFrmPrev::lineActivated);
 }
 
+QString TFrmPrev::stopQuestion()
+{
+    return QStringLiteral("İşlem durdurulsun mu?");
+}
+
 bool TFrmPrev::canSave() const
 {
-    return !m_generating && !m_document->openedFromFile && m_document->pageCount() > 0;
+    return !isBusy() && !m_generating && !m_document->openedFromFile && m_document->pageCount() > 0;
 }
 
 void TFrmPrev::setGenerating(bool generating)
@@ -92,21 +114,45 @@ bool TFrmPrev::saveAs(const QString &chosenName, const ExportFormatInfo &format)
                                Prompter::Yes | Prompter::No, Prompter::No)
             != Prompter::Yes)
         return false;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        ExportFormats::write(*m_document, format, target);
-    } catch (const VeskError &e) {
-        QApplication::restoreOverrideCursor();
-        m_prompter.error(windowTitle(), e.message());
-        return false;
-    }
-    QApplication::restoreOverrideCursor();
+    // The job keeps the pages it writes, whatever the window shows meanwhile.
+    startJob(QStringLiteral("Kaydediliyor... (ESC durdurur)"),
+             [document = m_document, format, target](Progress &progress) {
+                 ExportFormats::write(*document, format, target, &progress);
+             });
     return true;
+}
+
+void TFrmPrev::startJob(const QString &text, BackgroundJob::Work work)
+{
+    m_jobText->setText(text);
+    m_jobText->setVisible(true);
+    m_bar->setValue(0);
+    m_bar->setVisible(true);
+    m_view->setEnabled(false);
+    setCursor(Qt::BusyCursor);
+    m_job.start(std::move(work));
+    setFocus();
+    Q_EMIT stateChanged();
+}
+
+void TFrmPrev::jobFinished(const QString &error)
+{
+    m_jobText->setVisible(false);
+    m_bar->setVisible(false);
+    m_view->setEnabled(true);
+    unsetCursor();
+    const bool stopped = m_job.wasStopped();
+    if (stopped)
+        m_prompter.information(windowTitle(), QStringLiteral("İşlem durduruldu; dosya yazılmadı, yazdırma yarıda kesildi."));
+    else if (!error.isEmpty())
+        m_prompter.error(windowTitle(), error);
+    Q_EMIT stateChanged();
+    Q_EMIT jobEnded(!stopped && error.isEmpty());
 }
 
 void TFrmPrev::save()
 {
-    if (waitedForTheWhole() || !canSave())
+    if (isBusy() || waitedForTheWhole() || !canSave())
         return;
     QString proposed = m_document->title;
     const SaveChoice choice = m_chooseSave(this, proposed, ExportFormats::dialogFilter(m_document->exportMask));
@@ -120,37 +166,32 @@ void TFrmPrev::save()
 
 void TFrmPrev::print()
 {
-    if (waitedForTheWhole())
+    if (isBusy() || waitedForTheWhole())
         return;
     const int count = m_document->pageCount();
     if (count == 0)
         return;
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, this);
+    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    QPrintDialog dialog(printer.get(), this);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, true);
     dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, true);
     dialog.setMinMax(1, count);
-    printer.setFromTo(m_view->page(), count);
+    printer->setFromTo(m_view->page(), count);
     if (dialog.exec() != QDialog::Accepted)
         return;
     int first = 1, last = count;
-    if (printer.printRange() == QPrinter::PageRange) {
-        first = printer.fromPage();
-        last = printer.toPage();
-    } else if (printer.printRange() == QPrinter::CurrentPage || printer.printRange() == QPrinter::Selection) {
+    if (printer->printRange() == QPrinter::PageRange) {
+        first = printer->fromPage();
+        last = printer->toPage();
+    } else if (printer->printRange() == QPrinter::CurrentPage || printer->printRange() == QPrinter::Selection) {
         first = last = m_view->page();
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        ReportPrinting::print(printer, *m_document, first, last);
-    } catch (const VeskError &e) {
-        QApplication::restoreOverrideCursor();
-        m_prompter.error(windowTitle(), e.message());
-        return;
-    }
-    QApplication::restoreOverrideCursor();
+    startJob(QStringLiteral("Yazdırılıyor... (ESC durdurur)"),
+             [document = m_document, printer, first, last](Progress &progress) {
+                 ReportPrinting::print(*printer, *document, first, last, &progress);
+             });
 }
 
 bool TFrmPrev::eventFilter(QObject *watched, QEvent *event)
@@ -182,6 +223,13 @@ void TFrmPrev::keyPressEvent(QKeyEvent *event)
     case Qt::Key_End:
         m_view->setPage(m_view->pageCount());
         break;
+    case Qt::Key_Escape:
+        if (isBusy()) {
+            m_guard->mayClose();
+            break;
+        }
+        QWidget::keyPressEvent(event);
+        return;
     default:
         QWidget::keyPressEvent(event);
         return;

@@ -3,6 +3,7 @@
 #include "settings/ProgramSettings.h"
 #include "common/Prompter.h"
 #include "common/VeskError.h"
+#include "common/ui/JobWindowGuard.h"
 #include "definitions/SelectionTable.h"
 #include "definitions/ui/TFrmPerSec.h"
 #include "timesheet/TimesheetRunBusy.h"
@@ -17,7 +18,6 @@
 #include <QPushButton>
 #include <QTimeEdit>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 const QString Caption = QStringLiteral("Puantaj");
@@ -107,21 +107,18 @@ TFrPuantaj::TFrPuantaj(Database &db, ProgramSettings &settings, Prompter &prompt
     connect(m_select, &QPushButton::clicked, this, &TFrPuantaj::chooseSelection);
     connect(m_start, &QPushButton::clicked, this, &TFrPuantaj::start);
     connect(m_save, &QPushButton::clicked, this, &TFrPuantaj::openPeriodSave);
-    connect(&m_progress, &Progress::percentChanged, m_progressBar, &QProgressBar::setValue);
-    connect(&m_progress, &Progress::textChanged, m_person, &QLabel::setText);
-    connect(&m_watcher, &QFutureWatcher<Outcome>::finished, this, &TFrPuantaj::runEnded);
+    connect(&m_job, &BackgroundJob::ended, this, &TFrPuantaj::runEnded);
+    m_guard = new JobWindowGuard(this, m_prompter, &m_job);
+    m_guard->showProgress(m_progressBar, m_person);
+    m_guard->setStopQuestion(Caption, stopQuestion(), Prompter::Yes, Prompter::Icon::Warning, [this] {
+        m_job.cancel();
+        m_message->setText(stoppedMessage());
+    });
 
     applySelectionRule();
 }
 
-TFrPuantaj::~TFrPuantaj()
-{
-    // The worker uses this window's progress: it must end first.
-    if (m_running) {
-        m_progress.requestCancel();
-        m_watcher.waitForFinished();
-    }
-}
+TFrPuantaj::~TFrPuantaj() = default;
 
 void TFrPuantaj::setResultTables(const QString &dailyTable, const QString &totalsTable)
 {
@@ -191,7 +188,7 @@ void TFrPuantaj::setControlsEnabled(bool enabled)
 
 void TFrPuantaj::start()
 {
-    if (m_running)
+    if (m_job.isRunning())
         return;
     m_request = m_tables;
     m_request.from = m_from->date();
@@ -206,53 +203,28 @@ void TFrPuantaj::start()
     m_message->setText(QStringLiteral("Durdurmak için ESC ..."));
     setControlsEnabled(false);
     setCursor(Qt::WaitCursor);
-    m_progress.reset();
     m_progressBar->setValue(0);
-    m_running = true;
+    m_result = {};
+    m_refused = false;
     // The run opens its own connection on the worker thread.
-    TimesheetRun run(m_settings);
-    const TimesheetRequest request = m_request;
-    Progress *progress = &m_progress;
-    m_watcher.setFuture(QtConcurrent::run([run, request, progress]() mutable {
-        Outcome outcome;
+    m_job.start([this, run = TimesheetRun(m_settings), request = m_request](Progress &progress) mutable {
         try {
-            outcome.result = run.run(request, progress);
-        } catch (const TimesheetRunBusy &e) {
-            outcome.error = e.message();
-            outcome.refused = true;
-        } catch (const VeskError &e) {
-            outcome.error = e.message();
-        } catch (const std::exception &e) {
-            outcome.error = QString::fromLocal8Bit(e.what());
+            m_result = run.run(request, &progress);
+        } catch (const TimesheetRunBusy &) {
+            m_refused = true;
+            throw;
         }
-        return outcome;
-    }));
+    });
 }
 
 void TFrPuantaj::reject()
 {
-    if (m_running) {
-        askToStop();
-        return;
-    }
-    QDialog::reject();
+    if (m_guard->mayClose())
+        QDialog::reject();
 }
 
-void TFrPuantaj::askToStop()
+void TFrPuantaj::runEnded(const QString &error)
 {
-    const Prompter::Button answer =
-        m_prompter.question(Caption, stopQuestion(), Prompter::Yes | Prompter::No, Prompter::Yes, Prompter::Icon::Warning);
-    // The run may have ended while the question was open.
-    if (answer != Prompter::Yes || !m_running)
-        return;
-    m_progress.requestCancel();
-    m_message->setText(stoppedMessage());
-}
-
-void TFrPuantaj::runEnded()
-{
-    const Outcome outcome = m_watcher.result();
-    m_running = false;
     m_progressBar->setValue(0);
     m_person->clear();
     setControlsEnabled(true);
@@ -260,7 +232,7 @@ void TFrPuantaj::runEnded()
     unsetCursor();
     // The range is what the reports read, stopped or not; a refused or
     // failed run left the tables, and so their range, as they were.
-    if (outcome.error.isEmpty()) {
+    if (error.isEmpty()) {
         m_settings.rapBaslangic = Moment::fromDate(m_request.from);
         m_settings.rapBitis = Moment::fromDate(m_request.to);
     }
@@ -269,17 +241,17 @@ void TFrPuantaj::runEnded()
     } catch (const VeskError &e) {
         m_prompter.error(Caption, e.message());
     }
-    if (outcome.refused) {
+    if (m_refused) {
         m_message->clear();
-        m_prompter.warning(Caption, outcome.error);
-    } else if (!outcome.error.isEmpty()) {
+        m_prompter.warning(Caption, error);
+    } else if (!error.isEmpty()) {
         m_message->clear();
-        m_prompter.error(Caption, outcome.error);
+        m_prompter.error(Caption, error);
     } else {
-        m_message->setText(outcome.result.stopped ? stoppedMessage() : completedMessage());
+        m_message->setText(m_result.stopped ? stoppedMessage() : completedMessage());
         // A finished run shows a full bar next to its message.
-        if (!outcome.result.stopped)
+        if (!m_result.stopped)
             m_progressBar->setValue(100);
     }
-    Q_EMIT runFinished(outcome.result.stopped);
+    Q_EMIT runFinished(m_result.stopped);
 }

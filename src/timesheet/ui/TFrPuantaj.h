@@ -1,13 +1,13 @@
 #pragma once
 
-#include "common/Progress.h"
+#include "common/BackgroundJob.h"
 #include "timesheet/TimesheetRequest.h"
 #include "timesheet/TimesheetRun.h"
 
 #include <QDialog>
-#include <QFutureWatcher>
 
 class Database;
+class JobWindowGuard;
 class Prompter;
 class QCheckBox;
 class QDateEdit;
@@ -36,7 +36,7 @@ public:
     void setSelectedOnly(bool selectedOnly, bool storeSetting);
     // "&Başlat": starts the run unless one is running.
     void start();
-    bool isRunning() const { return m_running; }
+    bool isRunning() const { return m_job.isRunning(); }
 
     QDateEdit *startDate() const { return m_from; }
     QDateEdit *endDate() const { return m_to; }
@@ -47,7 +47,7 @@ public:
     QProgressBar *progressBar() const { return m_progressBar; }
     QLabel *personLabel() const { return m_person; }
     QLabel *messageLabel() const { return m_message; }
-    Progress &progress() { return m_progress; }
+    Progress &progress() { return m_job.progress(); }
 
     static QString stopQuestion();
     static QString completedMessage();
@@ -61,19 +61,11 @@ public Q_SLOTS:
     void reject() override;
 
 private:
-    struct Outcome
-    {
-        TimesheetRun::Result result;
-        QString error;
-        bool refused = false; // another run fills the same tables
-    };
-
     void applySelectionRule();
     void selectionSwitchClicked(bool checked);
     void chooseSelection();
     void openPeriodSave();
-    void askToStop();
-    void runEnded();
+    void runEnded(const QString &error);
     void setControlsEnabled(bool enabled);
     int selectionCount();
 
@@ -82,10 +74,9 @@ private:
     Prompter &m_prompter;
     TimesheetRequest m_tables; // only the result table names are used
     bool m_storeSelectionSetting = true;
-    bool m_running = false;
     TimesheetRequest m_request;
-    Progress m_progress;
-    QFutureWatcher<Outcome> m_watcher;
+    TimesheetRun::Result m_result;
+    bool m_refused = false; // another run fills the same tables
 
     QDateEdit *m_from = nullptr;
     QDateEdit *m_to = nullptr;
@@ -98,4 +89,6 @@ private:
     QProgressBar *m_progressBar = nullptr;
     QLabel *m_person = nullptr;
     QLabel *m_message = nullptr;
+    JobWindowGuard *m_guard = nullptr;
+    BackgroundJob m_job; // last: its work writes the members above
 };

@@ -1,12 +1,16 @@
 #include "app/ui/TFrmAna.h"
 #include "backup/BackupJob.h"
+#include "common/ui/JobProgressDialog.h"
 #include "common/Progress.h"
 #include "common/Prompter.h"
+#include "common/ui/JobWindowGuard.h"
 #include "store/Database.h"
 #include "support/TempHome.h"
 
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QTest>
+#include <QTimer>
 
 // "Araçlar / Yedekleme / Geri Yükle...": the main window lets go of its
 // tables, the restore runs, the tables open again.
@@ -40,7 +44,24 @@ private Q_SLOTS:
         prompter.clear();
         prompter.queueFileName(backup.zipPath);
         prompter.queueAnswer(Prompter::Yes);
+        // The restore runs off the main window's thread in its own window,
+        // which shows how far it got and stays until it is over.
+        int highest = -1;
+        bool refusedToClose = false;
+        QTimer::singleShot(0, &main, [&] {
+            auto *dialog = main.findChild<JobProgressDialog *>();
+            if (!dialog || !dialog->isRunning())
+                return;
+            connect(dialog->progressBar(), &QProgressBar::valueChanged, dialog, [&](int v) { highest = qMax(highest, v); });
+            refusedToClose = !dialog->close() && dialog->isVisible();
+            if (qEnvironmentVariableIsSet("VESK_SHOT_DIR"))
+                dialog->grab().save(qEnvironmentVariable("VESK_SHOT_DIR") + QStringLiteral("/geri-yukleme-ilerleme.png"));
+        });
         main.runCommand({CommandId::GeriYukle});
+        QVERIFY(refusedToClose);
+        QVERIFY(prompter.texts().contains(JobWindowGuard::busyText()));
+        QCOMPARE(highest, 100);
+        QVERIFY(!main.findChild<JobProgressDialog *>());
         QCOMPARE(main.database().scalar(QStringLiteral("SELECT count(*) FROM \"Personel\"")).toInt(), 1);
         QString question;
         for (const ScriptedPrompter::Record &r : prompter.records())

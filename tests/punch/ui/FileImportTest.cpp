@@ -1,4 +1,5 @@
 #include "common/Prompter.h"
+#include "common/ui/JobWindowGuard.h"
 #include "punch/ui/FileImportDialog.h"
 #include "punch/ui/TFrmIzinAktar.h"
 #include "settings/ProgramSettings.h"
@@ -24,6 +25,14 @@ QString writeFile(TempHome &home)
     QByteArray line2 = QByteArray("25").leftJustified(30, ' ') + "2024-03-14  17:00:00\r\n";
     f.write("No\tTMNo\tSEnNo\tSMNo\tGEnNo\tGMNo\tMani\tFpNo\tDateTime\r\n" + line1 + line2);
     return path;
+}
+// Person 25 and the window for that file, chosen and confirmed.
+std::unique_ptr<FileImportDialog> preparedImport(TempHome &home, ScriptedPrompter &prompter)
+{
+    home.db().exec(QStringLiteral("INSERT INTO \"Personel\" (\"NO\", \"ISIM\") VALUES (25, 'Ali')"));
+    prompter.queueFileName(writeFile(home));
+    prompter.queueAnswer(Prompter::Yes);
+    return std::unique_ptr<FileImportDialog>(FileImportDialog::prepare(home.settings(), prompter, home.clock()));
 }
 } // namespace
 
@@ -60,11 +69,8 @@ private Q_SLOTS:
     void anImportThatWorksSaysHowManyWent()
     {
         TempHome home;
-        home.db().exec(QStringLiteral("INSERT INTO \"Personel\" (\"NO\", \"ISIM\") VALUES (25, 'Ali')"));
         ScriptedPrompter prompter;
-        prompter.queueFileName(writeFile(home));
-        prompter.queueAnswer(Prompter::Yes);
-        std::unique_ptr<FileImportDialog> dialog(FileImportDialog::prepare(home.settings(), prompter, home.clock()));
+        std::unique_ptr<FileImportDialog> dialog = preparedImport(home, prompter);
         QVERIFY(dialog);
         QSignalSpy finished(dialog.get(), &FileImportDialog::importFinished);
         dialog->start();
@@ -74,6 +80,33 @@ private Q_SLOTS:
         QCOMPARE(prompter.records().last().text, QStringLiteral("2 Kayıt Aktarıldı."));
         QCOMPARE(dialog->counter()->text(), QStringLiteral("2/ 2"));
         QCOMPARE(home.db().scalar(QStringLiteral("SELECT count(*) FROM \"Kayitlar\"")).toInt(), 2);
+    }
+
+    void theWindowStaysWhileTheImportRunsAndGoingAwayWaitsForIt()
+    {
+        for (const bool destroyWhileRunning : {false, true}) {
+            TempHome home;
+            ScriptedPrompter prompter;
+            std::unique_ptr<FileImportDialog> dialog = preparedImport(home, prompter);
+            QVERIFY(dialog);
+            dialog->show();
+            QSignalSpy finished(dialog.get(), &FileImportDialog::importFinished);
+            dialog->start();
+            QVERIFY(dialog->isRunning());
+            if (destroyWhileRunning) {
+                // The worker ends before the window goes: the import is whole.
+                dialog.reset();
+                QCOMPARE(home.db().scalar(QStringLiteral("SELECT count(*) FROM \"Kayitlar\"")).toInt(), 2);
+                continue;
+            }
+            QVERIFY(!dialog->close());
+            QTest::keyClick(dialog.get(), Qt::Key_Escape);
+            QVERIFY(dialog->isVisible());
+            QCOMPARE(prompter.records().last().text, JobWindowGuard::busyText());
+            QVERIFY(finished.wait(10000));
+            QCOMPARE(finished.at(0).at(0).toBool(), true);
+            QVERIFY(!dialog->isVisible());
+        }
     }
 
     void leaveCardTransferWithNothingToDoSaysSo()

@@ -1,5 +1,6 @@
 #include "common/Prompter.h"
 #include "common/VeskError.h"
+#include "common/ui/JobWindowGuard.h"
 #include "punch/PassTerminalSession.h"
 #include "punch/ui/PersonPassRecordSource.h"
 #include "punch/ui/TFrmTermPersonel.h"
@@ -263,6 +264,26 @@ private Q_SLOTS:
         QCOMPARE(f.field(25, "ISIM").toString(), QStringLiteral("Ali"));
         QVERIFY(f.field(65534, "NO").isNull());
         QCOMPARE(f.window->recordSource()->model()->rowCount(), 3);
+    }
+
+    void closingDuringAReadAllIsRefusedUntilItEnds()
+    {
+        Fixture f(QStringLiteral("face"), "77,ALİ YILMAZ,7700,,0,1\n");
+        QVERIFY(f.sim.isReady());
+        QVERIFY(f.connect());
+        f.window->show();
+        f.prompter.queueAnswer(Prompter::Yes);
+        QSignalSpy ended(f.window.get(), &TFrmTermPersonel::requestEnded);
+        f.window->readAllFaceUsers();
+        QVERIFY(f.window->isWaiting());
+        // Closing now would freeze the window until the terminal answers.
+        QVERIFY(!f.window->close());
+        QVERIFY(f.window->isVisible());
+        QCOMPARE(f.prompter.records().last().text, JobWindowGuard::busyText());
+        QVERIFY(ended.wait(10000));
+        QVERIFY(!f.window->isWaiting());
+        QCOMPARE(f.field(77, "FaceVar").toInt(), 1);
+        QVERIFY(f.window->close());
     }
 
     // With VESK_SCREENSHOT_DIR set (under xvfb-run): the window after a face read.

@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
+#include <QProgressBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -197,6 +199,7 @@ private Q_SLOTS:
             return TFrmPrev::SaveChoice{dir.filePath(QStringLiteral("a.b/Rapor.2024")), pdf.filterText};
         });
         preview.save();
+        QTRY_VERIFY(!preview.isBusy());
         QVERIFY(offered);
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("a.b/Rapor.pdf"))));
         QVERIFY(prompter.records().isEmpty());
@@ -210,7 +213,43 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo(dir.filePath(QStringLiteral("a.b/Rapor.pdf"))).size(), 3);
         prompter.queueAnswer(Prompter::Yes);
         preview.save();
+        QTRY_VERIFY(!preview.isBusy());
         QCOMPARE(QFileInfo(dir.filePath(QStringLiteral("a.b/Rapor.pdf"))).size(), size);
+    }
+
+    void savingAPdfShowsProgressRefusesToCloseAndEscapeStopsIt()
+    {
+        QTemporaryDir dir;
+        ScriptedPrompter prompter;
+        QPointer<TFrmPrev> preview = new TFrmPrev(document(3000), QStringLiteral("TOPLAM RAPOR"), 28, prompter);
+        preview->show();
+        const QString target = dir.filePath(QStringLiteral("Uzun.pdf"));
+        QVERIFY(preview->saveAs(target, *ExportFormats::byName(QStringLiteral("pdf"))));
+        QVERIFY(preview->isBusy());
+        QVERIFY(!preview->canSave());
+        QVERIFY(preview->progressBar()->isVisible());
+        QTRY_VERIFY(preview->progressBar()->value() > 0);
+        if (qEnvironmentVariableIsSet("VESK_SHOT_DIR"))
+            preview->grab().save(qEnvironmentVariable("VESK_SHOT_DIR") + QStringLiteral("/onizleme-kaydediliyor.png"));
+        // The window stays while it writes: closing asks to stop, No goes on.
+        prompter.queueAnswer(Prompter::No);
+        QVERIFY(!preview->close());
+        QVERIFY(preview->isBusy());
+        prompter.queueAnswer(Prompter::Yes);
+        QTest::keyClick(preview, Qt::Key_Escape);
+        QTRY_VERIFY(!preview->isBusy());
+        QVERIFY(preview);
+        QVERIFY(!preview->progressBar()->isVisible());
+        // A stopped save leaves no file, not even a part of one.
+        QVERIFY(!QFile::exists(target));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+        const QList<ScriptedPrompter::Record> asked = prompter.records();
+        QCOMPARE(asked.size(), 3);
+        QCOMPARE(asked.at(0).text, QStringLiteral("İşlem durdurulsun mu?"));
+        QCOMPARE(asked.at(1).text, QStringLiteral("İşlem durdurulsun mu?"));
+        QCOMPARE(asked.at(2).text, QStringLiteral("İşlem durduruldu; dosya yazılmadı, yazdırma yarıda kesildi."));
+        QVERIFY(preview->canSave());
+        QVERIFY(preview->close());
     }
 
     void collationIsPassedAsCollation()

@@ -1,12 +1,12 @@
-#include "common/ui/SlotGuard.h"
+#include "common/ErrorText.h"
 
 #include "common/VeskError.h"
 
 #include <new>
 
-namespace SlotGuard {
+namespace ErrorText {
 
-QString describe(const std::exception_ptr &error)
+QString of(const std::exception_ptr &error)
 {
     try {
         std::rethrow_exception(error);
@@ -15,10 +15,11 @@ QString describe(const std::exception_ptr &error)
     } catch (const std::bad_alloc &) {
         return QStringLiteral("Bellek yetersiz; işlem yapılamadı. Açık pencerelerden bazılarını kapatıp yeniden deneyin.");
     } catch (const std::exception &e) {
-        return QStringLiteral("İşlem beklenmeyen bir hatayla yarıda kaldı: %1").arg(QString::fromLocal8Bit(e.what()));
+        // Library texts are UTF-8 like ours.
+        return QStringLiteral("İşlem beklenmeyen bir hatayla yarıda kaldı: %1").arg(QString::fromUtf8(e.what()));
     } catch (...) {
     }
     return QStringLiteral("İşlem bilinmeyen bir hatayla yarıda kaldı.");
 }
 
-} // namespace SlotGuard
+} // namespace ErrorText
