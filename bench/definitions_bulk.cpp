@@ -1,7 +1,9 @@
 // Times the bulk punch generation for 1,000 persons over one month (each
 // person all or nothing, as the wizard and `vesk-cli bulk` write them),
-// against SQLite alone inserting the same rows in one transaction; the
-// change trail's rows are counted (one per person).
+// against SQLite alone inserting the same rows in one transaction. The
+// change trail's rows are counted (one per person) and written once more on
+// their own, which is what the trail adds to the run: the run without it is
+// the first figure less that one.
 #include "PunchBenchSite.h"
 
 #include "common/Progress.h"
@@ -9,10 +11,13 @@
 #include "definitions/BulkRun.h"
 #include "definitions/PunchPairPlan.h"
 #include "store/AuditTrail.h"
+#include "store/AuditTrailReader.h"
+#include "store/AuditTrailWriter.h"
 #include "store/SqlValue.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QJsonDocument>
 
 #include <cstdio>
 
@@ -44,6 +49,20 @@ int main(int argc, char *argv[])
         db.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(Database::qualified(Location::Root, AuditTrail::tableName())))
             .toLongLong();
 
+    // The run's trail rows written again, alone, in one transaction as the run writes them.
+    const QList<AuditEntry> trail = AuditTrailReader::read(db, site.settings.tableNames, {});
+    const auto values = [](const QString &json) { return QJsonDocument::fromJson(json.toUtf8()).toVariant().toMap(); };
+    timer.restart();
+    {
+        Transaction tx(db);
+        AuditTrailWriter writer(db);
+        for (const AuditEntry &e : trail)
+            writer.record({e.table, e.row, e.person, e.day, AuditChange::Action::Add, values(e.before), values(e.after),
+                           e.command});
+        tx.commit();
+    }
+    const double trailSeconds = double(timer.nsecsElapsed()) / 1e9;
+
     // The same rows once more, straight into an empty table in one transaction.
     db.exec(QStringLiteral("DELETE FROM \"Kayitlar\""));
     const QList<BulkShift> shifts = BulkShift::load(db, site.settings.tableNames);
@@ -72,7 +91,9 @@ int main(int argc, char *argv[])
     std::printf("  toplu hareket: %d kişi × Mart 2024 (%lld çift/kişi)\n", persons, qlonglong(pairs.size()));
     std::printf("    toplu işlem (kişi başına geri alınabilir): %8.3f s  %10.0f satır/s  (%lld satır, %d atlandı)\n",
                 bulkSeconds, double(o.rows) / bulkSeconds, qlonglong(o.rows), o.skipped);
-    std::printf("    değişiklik geçmişi: %lld satır (kişi başına bir)\n", qlonglong(trailRows));
+    std::printf("    değişiklik geçmişi: %lld satır (kişi başına bir), tek başına %8.3f s  (toplu işleme oranı %.3f)\n",
+                qlonglong(trailRows), trailSeconds, trailSeconds / bulkSeconds);
+    std::printf("    toplu işlem geçmiş satırları olmadan (fark): %8.3f s\n", bulkSeconds - trailSeconds);
     std::printf("    yalnız ekleme (tek işlem)               : %8.3f s  %10.0f satır/s  (%lld satır)\n", insertSeconds,
                 double(rows) / insertSeconds, qlonglong(rows));
     return o.rows == rows && o.skipped == 0 && trailRows == o.persons ? 0 : 1;

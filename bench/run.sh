@@ -10,8 +10,11 @@ trap 'rm -rf "$scratch"' EXIT
 # --- Timesheet computation --------------------------------------------------
 # A month of 1,000 and of 10,000 persons from `vesk-cli demo`; the run's
 # speed and peak memory against the time SQLite alone needs for the rows.
+# The run carries the explanation's hooks with no recorder; the figures
+# before them are printed to compare (quiet machine, README table).
 timesheet_section() {
     echo "== Puantaj hesabı (bir ay) =="
+    echo "  açıklama kancalarından önce: 1.000 kişi 229 ms, 10.000 kişi 2.977 ms"
     for persons in 1000 10000; do
         local home="$scratch/timesheet-$persons"
         local started=$SECONDS
@@ -72,9 +75,11 @@ collection_section
 
 # --- Bulk operations ----------------------------------------------------------
 # Punch pairs of a month for 1,000 persons, each person all or nothing,
-# against the insert-only time of the same rows.
+# against the insert-only time of the same rows; the change trail's share
+# (one row per person) is timed on its own.
 bulk_section() {
     echo "== Toplu işlemler: bir aylık hareket =="
+    echo "  değişiklik geçmişinden önce: 0,24 s (205.830 satır/s)"
     "$build/bench_definitions_bulk" 1000
 }
 bulk_section

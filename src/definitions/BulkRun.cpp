@@ -6,6 +6,7 @@
 #include "definitions/BulkPersons.h"
 #include "definitions/PunchPairPlan.h"
 #include "store/AuditTrail.h"
+#include "store/AuditTrailWriter.h"
 #include "store/Database.h"
 #include "store/EngineError.h"
 #include "store/RunLock.h"
@@ -244,6 +245,7 @@ BulkRun::Outcome BulkRun::run(const BulkRequest &r, Progress *progress)
     }
 
     Outcome outcome;
+    AuditTrailWriter trailWriter(m_db);
     // Each person is a savepoint of its own, so a refused row takes back
     // only that person's rows; the persons done are committed together at
     // most a fifth of a second apart, which keeps both the syncs and the
@@ -267,7 +269,7 @@ BulkRun::Outcome BulkRun::run(const BulkRequest &r, Progress *progress)
             trail.row = AuditTrail::keyText({{QStringLiteral("KAYITNO"), keys.at(i)}});
             trail.command = commandName(r.operation);
             const qint64 rows = change(keys.at(i), trail);
-            AuditTrail::record(m_db, trail);
+            trailWriter.record(trail);
             person.commit();
             outcome.rows += rows;
             ++outcome.persons;

@@ -9,8 +9,6 @@ namespace LeaveEntry {
 
 namespace {
 
-const QString Command = QStringLiteral("Personel penceresi, izin");
-
 QVariantMap keyOf(qint64 recordKey, Moment start, Moment end)
 {
     return {{QStringLiteral("KAYITNO"), recordKey},
@@ -65,6 +63,11 @@ QVariantMap deleteRow(Database &db, const PeriodTableNames &names, qint64 record
 
 } // namespace
 
+QString defaultCommand()
+{
+    return QStringLiteral("Personel penceresi, izin");
+}
+
 QString error(const Leave &leave)
 {
     if (leave.start.isEmpty() || leave.end.isEmpty())
@@ -76,17 +79,17 @@ QString error(const Leave &leave)
     return {};
 }
 
-void post(Database &db, const PeriodTableNames &names, qint64 recordKey, const Leave &leave)
+void post(Database &db, const PeriodTableNames &names, qint64 recordKey, const Leave &leave, const QString &command)
 {
     Transaction t(db);
     insertRow(db, names, recordKey, leave);
     AuditTrail::record(db, {names.leaveRecords(), AuditTrail::keyText(keyOf(recordKey, leave.start, leave.end)),
-                            recordKey, leave.start.date(), AuditChange::Action::Add, {}, valuesOf(leave), Command});
+                            recordKey, leave.start.date(), AuditChange::Action::Add, {}, valuesOf(leave), command});
     t.commit();
 }
 
 void replace(Database &db, const PeriodTableNames &names, qint64 recordKey, Moment oldStart, Moment oldEnd,
-             const Leave &leave)
+             const Leave &leave, const QString &command)
 {
     const QString problem = error(leave);
     if (!problem.isEmpty())
@@ -96,17 +99,18 @@ void replace(Database &db, const PeriodTableNames &names, qint64 recordKey, Mome
     insertRow(db, names, recordKey, leave);
     AuditTrail::record(db, {names.leaveRecords(), AuditTrail::keyText(keyOf(recordKey, oldStart, oldEnd)), recordKey,
                             oldStart.date(), before.isEmpty() ? AuditChange::Action::Add : AuditChange::Action::Change,
-                            before, valuesOf(leave), Command});
+                            before, valuesOf(leave), command});
     t.commit();
 }
 
-void remove(Database &db, const PeriodTableNames &names, qint64 recordKey, Moment start, Moment end)
+void remove(Database &db, const PeriodTableNames &names, qint64 recordKey, Moment start, Moment end,
+            const QString &command)
 {
     Transaction t(db);
     const QVariantMap before = deleteRow(db, names, recordKey, start, end);
     if (!before.isEmpty())
         AuditTrail::record(db, {names.leaveRecords(), AuditTrail::keyText(keyOf(recordKey, start, end)), recordKey,
-                                start.date(), AuditChange::Action::Delete, before, {}, Command});
+                                start.date(), AuditChange::Action::Delete, before, {}, command});
     t.commit();
 }
 

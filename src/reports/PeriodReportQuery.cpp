@@ -36,7 +36,8 @@ QString dailyWithPerson(const PeriodTableNames &names, bool filter)
     return build(names.dailyResults(), names, filter, {},
                  QStringLiteral(", p.\"DEPARTMAN\" AS \"PersonDepartman\", p.\"MESAI1\" AS \"PersonMesai1\", "
                                 "p.\"MESAI2\" AS \"PersonMesai2\", p.\"MESAI3\" AS \"PersonMesai3\", "
-                                "p.\"MESAI4\" AS \"PersonMesai4\", p.\"Aylik\" AS \"PersonMaas\""));
+                                "p.\"MESAI4\" AS \"PersonMesai4\", p.\"Aylik\" AS \"PersonMaas\", "
+                                "p.\"KAYITNO\" AS \"PersonKayitNo\""));
 }
 
 } // namespace PeriodReportQuery

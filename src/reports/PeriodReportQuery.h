@@ -12,8 +12,8 @@ namespace PeriodReportQuery {
 
 QString totals(const PeriodTableNames &names, bool filter);
 QString daily(const PeriodTableNames &names, bool filter);
-// As daily(), with the person's department, shifts 1–4 and monthly wage as
-// PersonDepartman, PersonMesai1..4 and PersonMaas.
+// As daily(), with the person's department, shifts 1–4, monthly wage and
+// record key as PersonDepartman, PersonMesai1..4, PersonMaas and PersonKayitNo.
 QString dailyWithPerson(const PeriodTableNames &names, bool filter);
 
 } // namespace PeriodReportQuery

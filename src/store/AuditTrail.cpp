@@ -108,7 +108,7 @@ QString keyText(const QVariantMap &key)
     return parts.join(QLatin1Char(' '));
 }
 
-void record(QSqlDatabase connection, const AuditChange &change)
+std::optional<Values> values(const AuditChange &change)
 {
     QVariantMap before = change.before;
     QVariantMap after = change.after;
@@ -120,20 +120,33 @@ void record(QSqlDatabase connection, const AuditChange &change)
             }
         }
         if (before.isEmpty() && after.isEmpty())
-            return;
+            return std::nullopt;
     }
+    return Values{json(before), json(after)};
+}
+
+QString insertSql()
+{
+    return QStringLiteral("INSERT INTO %1 (\"Zaman\", \"Kullanici\", \"Istasyon\", \"Tablo\", \"Kayit\", "
+                          "\"PerKayitNo\", \"Gun\", \"Islem\", \"Eski\", \"Yeni\", \"Komut\") "
+                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+        .arg(Database::qualified(Location::Root, tableName()));
+}
+
+void record(QSqlDatabase connection, const AuditChange &change)
+{
+    const std::optional<Values> texts = values(change);
+    if (!texts)
+        return;
     QSqlQuery query(connection);
-    const QString sql = QStringLiteral("INSERT INTO %1 (\"Zaman\", \"Kullanici\", \"Istasyon\", \"Tablo\", \"Kayit\", "
-                                       "\"PerKayitNo\", \"Gun\", \"Islem\", \"Eski\", \"Yeni\", \"Komut\") "
-                                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                            .arg(Database::qualified(Location::Root, tableName()));
+    const QString sql = insertSql();
     const bool server = connection.driver() && connection.driver()->dbmsType() == QSqlDriver::PostgreSQL;
     query.prepare(server ? ServerSql::translate(sql) : sql);
     for (const QVariant &value :
          {SqlValue::dateTime(Clock::system().now()), SqlValue::text(user(), 40), SqlValue::text(workstation(), 60),
           SqlValue::text(change.table, 40), SqlValue::text(change.row, 120), QVariant(change.person),
           change.day.isValid() ? SqlValue::date(change.day) : QVariant(), QVariant(actionText(change.action)),
-          QVariant(json(before)), QVariant(json(after)), SqlValue::text(change.command, 60)})
+          QVariant(texts->before), QVariant(texts->after), SqlValue::text(change.command, 60)})
         query.addBindValue(value);
     if (!query.exec())
         throw VeskError(QStringLiteral("Değişiklik geçmişine yazılamadı: %1").arg(query.lastError().text()));

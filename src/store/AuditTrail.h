@@ -7,6 +7,8 @@
 #include <QSqlDatabase>
 #include <QVariantMap>
 
+#include <optional>
+
 class Database;
 
 // One change a person made by hand: which row of which table, the values
@@ -37,8 +39,20 @@ const TableSchema &schema();
 // The triggers that refuse changing or deleting trail rows.
 void ensureGuards(Database &db);
 
-// Appends one row for the change. Only the columns whose values differ are
-// kept for a change; nothing is written when no column changed.
+// The stored texts of a change: the changed columns before and after as
+// {"FIELD": value}; only the columns whose values differ are kept for a
+// change, and a change of nothing gives nothing.
+struct Values
+{
+    QString before;
+    QString after;
+};
+std::optional<Values> values(const AuditChange &change);
+// "INSERT INTO kok.DegGecmis (…) VALUES (?, …)" in the column order of a row.
+QString insertSql();
+
+// Appends one row for the change; nothing is written when no column changed.
+// (Many rows at once: AuditTrailWriter.)
 void record(Database &db, const AuditChange &change);
 // The same on a raw connection of the program (the root file attached).
 void record(QSqlDatabase connection, const AuditChange &change);

@@ -3,31 +3,60 @@
 #include "common/VeskError.h"
 #include "store/Database.h"
 #include "store/TableSchemas.h"
+#include "timesheet/SonucColumns.h"
 
 #include <QStringList>
 
+#include <type_traits>
+
 namespace {
-// "INSERT INTO t (every field but the auto-increment one) VALUES (?, …)"
-QString insertSql(const QString &qualifiedTable, const TableSchema &schema)
+const QString FieldMismatch = QStringLiteral("Sonuç satırının alan sayısı tablo tanımına uymuyor.");
+
+QString insertSql(const QString &qualifiedTable, const QStringList &names)
 {
-    QStringList names;
-    QStringList marks;
-    for (const FieldDef &f : schema.allFields()) {
-        if (f.type == FieldType::AutoInc)
-            continue;
-        names.append(quoteIdentifier(f.name));
-        marks.append(QStringLiteral("?"));
-    }
+    QStringList quoted;
+    for (const QString &name : names)
+        quoted.append(quoteIdentifier(name));
     return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-        .arg(qualifiedTable, names.join(QStringLiteral(", ")),
-             marks.join(QStringLiteral(", ")));
+        .arg(qualifiedTable, quoted.join(QStringLiteral(", ")),
+             QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
 }
 
-// Binds values in field order.
+QStringList storedFields(const TableSchema &schema)
+{
+    QStringList names;
+    for (const FieldDef &f : schema.allFields()) {
+        if (f.type != FieldType::AutoInc)
+            names.append(f.name);
+    }
+    return names;
+}
+
+// The daily rows are stored by the columns' own list: the person, then every
+// figure column. A table field the list does not name (or a name the table
+// lacks) is refused here, once, instead of being left empty in every row.
+QStringList dailyColumns()
+{
+    QStringList names = SonucColumns::identity();
+    for (const SonucColumns::Column &c : SonucColumns::all())
+        names.append(QString::fromLatin1(c.name));
+    QStringList sortedNames = names;
+    QStringList sortedFields = storedFields(TableSchemas::sonuc());
+    sortedNames.sort();
+    sortedFields.sort();
+    if (sortedNames != sortedFields)
+        throw VeskError(FieldMismatch);
+    return names;
+}
+
+// Binds values in the statement's order.
 class Binder
 {
 public:
-    explicit Binder(Statement &s) : m_s(s) {}
+    explicit Binder(Statement &s)
+        : m_s(s)
+    {
+    }
     Binder &integer(std::int64_t v)
     {
         m_s.bindInt(m_i++, v);
@@ -54,7 +83,7 @@ public:
     {
         if (m_i != m_s.parameterCount()) {
             m_s.reset();
-            throw VeskError(QStringLiteral("Sonuç satırının alan sayısı tablo tanımına uymuyor."));
+            throw VeskError(FieldMismatch);
         }
         m_s.run();
     }
@@ -66,8 +95,8 @@ private:
 } // namespace
 
 ResultTableWriter::ResultTableWriter(Database &db, const QString &qualifiedDaily, const QString &qualifiedTotals)
-    : m_daily(db, insertSql(qualifiedDaily, TableSchemas::sonuc()))
-    , m_totals(db, insertSql(qualifiedTotals, TableSchemas::topSonuc()))
+    : m_daily(db, insertSql(qualifiedDaily, dailyColumns()))
+    , m_totals(db, insertSql(qualifiedTotals, storedFields(TableSchemas::topSonuc())))
 {
 }
 
@@ -82,17 +111,13 @@ void ResultTableWriter::recreate(Database &db, const QString &dailyTable, const 
 void ResultTableWriter::appendSonuc(const SonucRow &r)
 {
     Binder b(m_daily);
-    b.real(r.Sicil).text(r.AdSoyad, 35).dateTime(r.Giris).dateTime(r.Cikis).dateTime(r.BasTarih);
-    b.integer(r.Cal).integer(r.Normal).integer(r.Yemek).integer(r.Eksik).integer(r.Gun).integer(r.GunTip);
-    b.integer(r.Bos).integer(r.Fazla[0]).integer(r.Fazla[1]).integer(r.Fazla[2]).integer(r.Fazla[3]);
-    b.integer(r.Grup).integer(r.Girdi).integer(r.GunTip2).integer(r.HHTSaat).integer(r.HHTGun).integer(r.HRTSaat);
-    b.integer(r.HRTGun).integer(r.Tatil1Gun).integer(r.GirisIzin).integer(r.GirisIzinTip).integer(r.CikisIzin);
-    b.integer(r.CikisIzinTip).integer(r.SSK).integer(r.IzinGun).integer(r.DevGun).integer(r.Prim).integer(r.ErGit);
-    b.integer(r.GecKal).integer(r.Denklestir).integer(r.DenkIzinSaat);
-    b.money(r.NormalUcr).money(r.FazlaUcr[0]).money(r.FazlaUcr[1]).money(r.FazlaUcr[2]).money(r.FazlaUcr[3]);
-    b.money(r.IzinUcr).money(r.PrimUcr).money(r.Kazanc).integer(r.KazancNo).integer(r.Kesinti).integer(r.KesintiNo);
-    b.text(r.SICILNO, 12).integer(r.Fazla[4]).money(r.FazlaUcr[4]).integer(r.GIRDUZ).integer(r.CIKDUZ);
-    b.integer(r.YARIMSSK).integer(r.GUNTIP3);
+    b.real(r.Sicil).text(r.AdSoyad, 35).text(r.SICILNO, 12);
+    SonucColumns::forEach([&b, &r](const auto &c) {
+        if constexpr (std::decay_t<decltype(c)>::kind == SonucFields::Kind::Moment)
+            b.dateTime(Moment::fromSeconds(c.get(r)));
+        else
+            b.integer(c.get(r));
+    });
     b.run();
     ++m_dailyRows;
 }

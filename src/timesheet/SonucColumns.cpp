@@ -4,98 +4,15 @@
 
 #include <algorithm>
 
-#define VESK_NUMBER(field)                                                                                             \
-    SonucColumns::Column                                                                                               \
-    {                                                                                                                  \
-#field, SonucColumns::Kind::Number,                                                                            \
-            [](const SonucRow &r) -> qint64 { return r.field; },                                                       \
-                                                              [](SonucRow & r,                                         \
-                                                                 qint64 v) { r.field = decltype(r.field)(v); }         \
-    }
-#define VESK_INDEXED(name, field, i)                                                                                   \
-    SonucColumns::Column                                                                                               \
-    {                                                                                                                  \
-        name, SonucColumns::Kind::Number, [](const SonucRow &r) -> qint64 { return r.field[i]; },                      \
-            [](SonucRow &r, qint64 v) { r.field[i] = int(v); }                                                         \
-    }
-#define VESK_MOMENT(field)                                                                                             \
-    SonucColumns::Column                                                                                               \
-    {                                                                                                                  \
-#field, SonucColumns::Kind::Moment,                                                                            \
-            [](const SonucRow &r)                                                                                      \
-                 -> qint64 { return r.field.seconds(); },                                                              \
-                                                       [](SonucRow & r,                                                \
-                                                          qint64 v) { r.field = Moment::fromSeconds(v); }              \
-    }
-#define VESK_MONEY(name, expr)                                                                                         \
-    SonucColumns::Column                                                                                               \
-    {                                                                                                                  \
-        name, SonucColumns::Kind::Money, [](const SonucRow &r) -> qint64 { return r.expr.units(); },                   \
-            [](SonucRow &r, qint64 v) { r.expr = Money::fromUnits(v); }                                                \
-    }
-
 const std::vector<SonucColumns::Column> &SonucColumns::all()
 {
-    static const std::vector<Column> columns {
-        VESK_MOMENT(Giris),
-        VESK_MOMENT(Cikis),
-        VESK_MOMENT(BasTarih),
-        VESK_NUMBER(Cal),
-        VESK_NUMBER(Normal),
-        VESK_NUMBER(Yemek),
-        VESK_NUMBER(Eksik),
-        VESK_NUMBER(Gun),
-        VESK_NUMBER(GunTip),
-        VESK_NUMBER(Bos),
-        VESK_INDEXED("Fazla1", Fazla, 0),
-        VESK_INDEXED("Fazla2", Fazla, 1),
-        VESK_INDEXED("Fazla3", Fazla, 2),
-        VESK_INDEXED("Fazla4", Fazla, 3),
-        VESK_INDEXED("Fazla5", Fazla, 4),
-        VESK_NUMBER(Grup),
-        VESK_NUMBER(Girdi),
-        VESK_NUMBER(GunTip2),
-        VESK_NUMBER(HHTSaat),
-        VESK_NUMBER(HHTGun),
-        VESK_NUMBER(HRTSaat),
-        VESK_NUMBER(HRTGun),
-        VESK_NUMBER(Tatil1Gun),
-        VESK_NUMBER(GirisIzin),
-        VESK_NUMBER(GirisIzinTip),
-        VESK_NUMBER(CikisIzin),
-        VESK_NUMBER(CikisIzinTip),
-        VESK_NUMBER(SSK),
-        VESK_NUMBER(IzinGun),
-        VESK_NUMBER(DevGun),
-        VESK_NUMBER(Prim),
-        VESK_NUMBER(ErGit),
-        VESK_NUMBER(GecKal),
-        VESK_NUMBER(Denklestir),
-        VESK_NUMBER(DenkIzinSaat),
-        VESK_MONEY("NormalUcr", NormalUcr),
-        VESK_MONEY("Fazla1Ucr", FazlaUcr[0]),
-        VESK_MONEY("Fazla2Ucr", FazlaUcr[1]),
-        VESK_MONEY("Fazla3Ucr", FazlaUcr[2]),
-        VESK_MONEY("Fazla4Ucr", FazlaUcr[3]),
-        VESK_MONEY("Fazla5Ucr", FazlaUcr[4]),
-        VESK_MONEY("IzinUcr", IzinUcr),
-        VESK_MONEY("PrimUcr", PrimUcr),
-        VESK_MONEY("Kazanc", Kazanc),
-        VESK_NUMBER(KazancNo),
-        VESK_NUMBER(Kesinti),
-        VESK_NUMBER(KesintiNo),
-        VESK_NUMBER(GIRDUZ),
-        VESK_NUMBER(CIKDUZ),
-        VESK_NUMBER(YARIMSSK),
-        VESK_NUMBER(GUNTIP3),
-    };
+    static const std::vector<Column> columns = [] {
+        std::vector<Column> out;
+        forEach([&out](const auto &c) { out.push_back({c.name, c.kind, +c.get, +c.set}); });
+        return out;
+    }();
     return columns;
 }
-
-#undef VESK_NUMBER
-#undef VESK_INDEXED
-#undef VESK_MOMENT
-#undef VESK_MONEY
 
 QString SonucColumns::text(const Column &c, qint64 value)
 {

@@ -25,6 +25,15 @@ QString figuresText(const ExplanationStep &step)
 }
 } // namespace
 
+DayExplanationDialog *DayExplanationDialog::open(const ProgramSettings &settings, Prompter &prompter, qint64 kayitNo,
+                                                QDate day, QWidget *parent)
+{
+    auto *dialog = new DayExplanationDialog(settings, prompter, kayitNo, day, parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+    return dialog;
+}
+
 DayExplanationDialog::DayExplanationDialog(const ProgramSettings &settings, Prompter &prompter, qint64 kayitNo,
                                            QDate day, QWidget *parent)
     : QDialog(parent)

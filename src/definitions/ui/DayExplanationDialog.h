@@ -19,6 +19,9 @@ class DayExplanationDialog : public QDialog
 public:
     DayExplanationDialog(const ProgramSettings &settings, Prompter &prompter, qint64 kayitNo, QDate day,
                          QWidget *parent = nullptr);
+    // Opens the dialog beside the window that asked (it goes when closed).
+    static DayExplanationDialog *open(const ProgramSettings &settings, Prompter &prompter, qint64 kayitNo, QDate day,
+                                      QWidget *parent);
 
     QDate day() const { return m_day; }
     // Explains another day of the same person.

@@ -8,6 +8,7 @@
 #include "definitions/LeaveEntry.h"
 #include "definitions/TypedMoment.h"
 #include "definitions/ui/LeaveGrid.h"
+#include "definitions/ui/PostKeyFilter.h"
 #include "definitions/ui/PersonnelPickLists.h"
 
 #include <QHBoxLayout>
@@ -121,6 +122,7 @@ LeavePanel::LeavePanel(Database &db, const PeriodTableNames &names, Prompter &pr
         menu->popup(m_grid->viewport()->mapToGlobal(at));
     });
     connect(m_grid, &LeaveGrid::removeRequested, this, &LeavePanel::removeCurrent);
+    PostKeyFilter::install(m_entry, [this] { postAs(PostKeyFilter::commandName()); });
 }
 
 void LeavePanel::open()
@@ -184,6 +186,11 @@ void LeavePanel::startLeave(Moment start, Moment end)
 
 bool LeavePanel::post()
 {
+    return postAs(LeaveEntry::defaultCommand());
+}
+
+bool LeavePanel::postAs(const QString &command)
+{
     if (!m_entering)
         return true;
     QString problem;
@@ -195,9 +202,10 @@ bool LeavePanel::post()
             throw VeskError(problem);
         leave = {*start, *end, m_type->code().toInt(), m_reason->text()};
         if (m_editing >= 0 && m_editing < m_leaves.size())
-            LeaveEntry::replace(m_db, m_names, m_key, m_leaves[m_editing].start, m_leaves[m_editing].end, leave);
+            LeaveEntry::replace(m_db, m_names, m_key, m_leaves[m_editing].start, m_leaves[m_editing].end, leave,
+                                command);
         else
-            LeaveEntry::post(m_db, m_names, m_key, leave);
+            LeaveEntry::post(m_db, m_names, m_key, leave, command);
     } catch (const VeskError &e) {
         m_prompter.error(QStringLiteral("İzin Bilgileri"), e.message());
         return false;

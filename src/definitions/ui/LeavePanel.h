@@ -45,6 +45,8 @@ public:
     void editCurrent();
     // Stores the new or corrected leave; false (the leave stays in entry) when refused.
     bool post();
+    // The same, naming the way it was posted in the change trail.
+    bool postAs(const QString &command);
     void cancel();
     // Asks, then deletes the selected leave.
     void removeCurrent();

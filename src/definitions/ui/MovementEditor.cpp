@@ -5,6 +5,7 @@
 #include "common/VeskError.h"
 #include "definitions/MovementCorrection.h"
 #include "definitions/TypedMoment.h"
+#include "definitions/ui/PostKeyFilter.h"
 
 #include <QKeyEvent>
 
@@ -27,6 +28,7 @@ MovementEditor::MovementEditor(Database &db, const PeriodTableNames &names, Prom
     setInputMask(QStringLiteral("99.99.9999 99:99;_"));
     setPlaceholderText(QStringLiteral("gg.aa.yyyy ss:dd"));
     setVisible(false);
+    PostKeyFilter::install(this, [this] { post(PostKeyFilter::commandName()); });
 }
 
 void MovementEditor::startEdit(qint64 recordKey, Moment time)
@@ -50,7 +52,7 @@ void MovementEditor::startInsert(qint64 recordKey, Moment suggestion)
     setState(State::Insert);
 }
 
-bool MovementEditor::post()
+bool MovementEditor::post(const QString &command)
 {
     if (m_state == State::Browse)
         return true;
@@ -59,7 +61,8 @@ bool MovementEditor::post()
     try {
         if (!typed)
             throw VeskError(problem);
-        MovementCorrection(m_db, m_names).post(m_key, m_oldTime, *typed);
+        (command.isEmpty() ? MovementCorrection(m_db, m_names) : MovementCorrection(m_db, m_names, command))
+            .post(m_key, m_oldTime, *typed);
     } catch (const VeskError &e) {
         m_prompter.error(MovementEditorCaption, e.message());
         setFocus();

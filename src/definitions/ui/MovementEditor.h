@@ -24,8 +24,9 @@ public:
     bool isInserting() const { return m_state == State::Insert; }
     void startEdit(qint64 recordKey, Moment time);
     void startInsert(qint64 recordKey, Moment suggestion);
-    // True when stored (or nothing was being edited).
-    bool post();
+    // True when stored (or nothing was being edited). `command` names the
+    // way it was posted in the change trail (empty: Enter or leaving the record).
+    bool post(const QString &command = QString());
     void cancel();
 
 Q_SIGNALS:

@@ -61,9 +61,7 @@ TFrmPersonel::TFrmPersonel(Database &db, ProgramSettings &settings, Prompter &pr
     }
     connect(m_tabs, &QTabWidget::currentChanged, this, &TFrmPersonel::pageSwitch);
     connect(m_passes, &PassPage::explainRequested, this, [this](qint64 kayitNo, QDate day) {
-        auto *dialog = new DayExplanationDialog(m_settings, m_prompter, kayitNo, day, this);
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        dialog->show();
+        DayExplanationDialog::open(m_settings, m_prompter, kayitNo, day, this);
     });
 }
 

@@ -2,7 +2,7 @@
 
 void Band::addLine(double height)
 {
-    m_lines.append(Line{height, {}});
+    m_lines.append(Line{height, {}, {}});
 }
 
 Band::Line &Band::current()

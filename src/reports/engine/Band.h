@@ -25,6 +25,7 @@ public:
     {
         double height = 0;
         QList<Piece> pieces;
+        QString key; // what the line stands for, for the preview (empty: nothing)
     };
 
     explicit Band(BandKind kind = BandKind::Detail) : m_kind(kind) {}
@@ -41,6 +42,8 @@ public:
     void rule(double x1, double x2, double y, int style);
     void frame(const QRectF &rect, int style);
     void image(const QRectF &rect, int imageId);
+    // Gives the current line a key: its area on the page opens it in the preview.
+    void setLineKey(const QString &key) { current().key = key; }
     // Adds an empty gap line.
     void space(double height) { addLine(height); }
 

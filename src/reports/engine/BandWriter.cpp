@@ -81,6 +81,10 @@ void BandWriter::placeLines(const Band &band, qsizetype from, qsizetype to)
             }
             page->items.append(item);
         }
+        if (!line.key.isEmpty()) {
+            const QRectF body = m_frame.body();
+            page->hits.append(HitArea{QRectF(body.left(), m_y, body.width(), line.height), m_doc.lineKeyId(line.key)});
+        }
         m_y += line.height;
     }
 }

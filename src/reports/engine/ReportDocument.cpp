@@ -26,26 +26,43 @@ int ReportDocument::styleId(const ReportStyle &style)
     return id;
 }
 
+namespace {
+// The index of `text` in a pool of texts, added when new.
+int intern(QStringList &pool, QHash<QString, int> &index, const QString &text)
+{
+    const auto it = index.constFind(text);
+    if (it != index.cend())
+        return it.value();
+    const int id = int(pool.size());
+    pool.append(text);
+    index.insert(text, id);
+    return id;
+}
+} // namespace
+
 int ReportDocument::stringId(const QString &text)
 {
-    const auto it = m_stringIndex.constFind(text);
-    if (it != m_stringIndex.cend())
-        return it.value();
-    const int id = int(m_strings.size());
-    m_strings.append(text);
-    m_stringIndex.insert(text, id);
-    return id;
+    return intern(m_strings, m_stringIndex, text);
 }
 
 int ReportDocument::columnId(const QString &key)
 {
-    const auto it = m_columnIndex.constFind(key);
-    if (it != m_columnIndex.cend())
-        return it.value();
-    const int id = int(m_columnKeys.size());
-    m_columnKeys.append(key);
-    m_columnIndex.insert(key, id);
-    return id;
+    return intern(m_columnKeys, m_columnIndex, key);
+}
+
+int ReportDocument::lineKeyId(const QString &key)
+{
+    return intern(m_lineKeys, m_lineKeyIndex, key);
+}
+
+QString ReportDocument::lineKeyAt(int index, const QPointF &point) const
+{
+    if (index < 0 || index >= pageCount())
+        return {};
+    for (const HitArea &hit : m_pages.at(index).hits)
+        if (hit.rect.contains(point))
+            return m_lineKeys.value(hit.key);
+    return {};
 }
 
 int ReportDocument::addImage(const QByteArray &png)
@@ -59,7 +76,7 @@ int ReportDocument::addImage(const QByteArray &png)
 
 ReportPage &ReportDocument::newPage(const QSizeF &size)
 {
-    m_pages.append(ReportPage{size, {}});
+    m_pages.append(ReportPage{size, {}, {}});
     return m_pages.last();
 }
 
@@ -72,6 +89,7 @@ std::shared_ptr<ReportDocument> ReportDocument::snapshot(int pages) const
     copy->m_styles = m_styles;
     copy->m_strings = m_strings;
     copy->m_columnKeys = m_columnKeys;
+    copy->m_lineKeys = m_lineKeys;
     copy->m_images = m_images;
     copy->m_pages = m_pages.mid(0, qBound(0, pages, pageCount()));
     copy->m_lines = m_lines;
@@ -93,6 +111,8 @@ void ReportDocument::restore(QList<ReportStyle> styles, QStringList strings, QSt
     m_images = std::move(images);
     m_pages = std::move(pages);
     m_lines = lineCount;
+    m_lineKeys.clear();
+    m_lineKeyIndex.clear();
     m_styleIndex.clear();
     m_stringIndex.clear();
     m_columnIndex.clear();

@@ -36,6 +36,7 @@ public:
     int styleId(const ReportStyle &style);
     int stringId(const QString &text);
     int columnId(const QString &key);
+    int lineKeyId(const QString &key);
     int addImage(const QByteArray &png);
 
     const QList<ReportStyle> &styles() const { return m_styles; }
@@ -44,6 +45,9 @@ public:
     const QList<QByteArray> &images() const { return m_images; }
     const ReportStyle &style(int id) const { return m_styles.at(id); }
     const QString &string(int id) const { return m_strings.at(id); }
+    const QString &lineKey(int id) const { return m_lineKeys.at(id); }
+    // The key of the keyed line at `point` (points on page `index`), empty when none.
+    QString lineKeyAt(int index, const QPointF &point) const;
 
     ReportPage &newPage(const QSizeF &size);
     int pageCount() const { return int(m_pages.size()); }
@@ -84,6 +88,8 @@ private:
     QHash<QString, int> m_stringIndex;
     QStringList m_columnKeys;
     QHash<QString, int> m_columnIndex;
+    QStringList m_lineKeys;
+    QHash<QString, int> m_lineKeyIndex;
     QList<QByteArray> m_images;
     QList<ReportPage> m_pages;
     int m_lines = 0;

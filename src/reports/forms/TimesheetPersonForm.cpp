@@ -1,6 +1,7 @@
 #include "reports/forms/TimesheetPersonForm.h"
 
 #include "reports/PeriodReportQuery.h"
+#include "reports/PersonDayKey.h"
 #include "reports/ReportContext.h"
 #include "reports/engine/BandWriter.h"
 #include "reports/engine/ColumnSet.h"
@@ -88,6 +89,9 @@ void TimesheetPersonForm::installDetail(BandWriter &writer, const ColumnSet &col
     writer.setDetail([this, &columns, printed = std::move(printed)](const ReportRow &row) {
         Band b;
         b.addLine(m_bands.lineHeight());
+        // A double-click on the line in the preview explains the day.
+        if (const qint64 kayitNo = row.integer(QStringLiteral("PersonKayitNo")); kayitNo > 0)
+            b.setLineKey(PersonDayKey{kayitNo, moment(row, QStringLiteral("BasTarih")).date()}.text());
         for (const ColumnSet::Column *c : columns.visibleColumns())
             b.text(c->x, c->width, c->format(row), rowStyle(c->style, row), c->key);
         if (printed)

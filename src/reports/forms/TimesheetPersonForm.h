@@ -36,8 +36,9 @@ public:
     // The date, day-name and entry-exit columns every detailed form starts
     // with; date and day name print only on the first row of a person-day.
     void addDayColumns(ColumnSet &columns, bool correctionMarks, double entryWidth);
-    // The detail band: one line of the columns in the row's colour;
-    // `printed` sees every detail band (e.g. for a spreadsheet copy).
+    // The detail band: one line of the columns in the row's colour, keyed
+    // with the person's day; `printed` sees every detail band (e.g. for a
+    // spreadsheet copy).
     void installDetail(BandWriter &writer, const ColumnSet &columns, std::function<void(const Band &)> printed = {});
     // Runs the per-day rows (only the report selection with `filter`)
     // through the writer and finishes it.

@@ -3,6 +3,7 @@
 #include "reports/engine/ReportDocument.h"
 #include "reports/output/PagePainter.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -130,12 +131,36 @@ const QImage &ReportPreviewView::rendered(int pageIndex)
     return m_cache.insert(pageIndex, image).value();
 }
 
+QPoint ReportPreviewView::pageOrigin() const
+{
+    return QPoint(Margin - horizontalScrollBar()->value(), Margin - verticalScrollBar()->value());
+}
+
+QString ReportPreviewView::lineKeyAt(const QPoint &position) const
+{
+    if (pageCount() == 0)
+        return {};
+    const double scale = double(pageSizePixels().width()) / m_document->page(m_page - 1).size.width();
+    return m_document->lineKeyAt(m_page - 1, QPointF(position - pageOrigin()) / scale);
+}
+
+void ReportPreviewView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    const QString key = event->button() == Qt::LeftButton ? lineKeyAt(event->position().toPoint()) : QString();
+    if (key.isEmpty()) {
+        QAbstractScrollArea::mouseDoubleClickEvent(event);
+        return;
+    }
+    event->accept();
+    Q_EMIT lineActivated(key);
+}
+
 void ReportPreviewView::paintEvent(QPaintEvent *)
 {
     QPainter painter(viewport());
     if (pageCount() == 0)
         return;
-    const QPoint origin(Margin - horizontalScrollBar()->value(), Margin - verticalScrollBar()->value());
+    const QPoint origin = pageOrigin();
     const QImage &image = rendered(m_page - 1);
     painter.fillRect(QRect(origin + QPoint(3, 3), pageSizePixels()), QColor(60, 60, 60));
     painter.drawImage(origin, image);

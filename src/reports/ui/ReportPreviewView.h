@@ -31,17 +31,23 @@ public:
     void setZoom(int percent);
     void fitPage();
     void fitWidth();
+    // The key of the keyed line under a viewport position, empty when none.
+    QString lineKeyAt(const QPoint &position) const;
 
 Q_SIGNALS:
     void pageChanged(int page);
     void zoomChanged(int percent);
+    // A keyed line was double-clicked.
+    void lineActivated(const QString &key);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     QSize pageSizePixels() const;
+    QPoint pageOrigin() const;
     void updateScrollBars();
     const QImage &rendered(int pageIndex);
 

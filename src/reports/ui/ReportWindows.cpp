@@ -1,11 +1,14 @@
 #include "reports/ui/ReportWindows.h"
 
 #include "common/Prompter.h"
+#include "reports/PersonDayKey.h"
 #include "reports/ReportKind.h"
 #include "reports/engine/ReportDocument.h"
 #include "reports/ui/ReportToolBar.h"
+#include "reports/ui/TFrmPrev.h"
 #include "reports/ui/TFrmRaporMonitor.h"
 #include "settings/ProgramSettings.h"
+#include "definitions/ui/DayExplanationDialog.h"
 #include "definitions/ui/TFrmPerSec.h"
 #include "definitions/ui/TFrmPerSecRp.h"
 
@@ -16,6 +19,19 @@ namespace ReportWindows {
 
 namespace {
 
+// A double-click on a person's day in the preview (the detailed reports)
+// explains that day.
+TFrmPrev *explainingDays(TFrmPrev *preview, const ProgramSettings &settings, Prompter &prompter)
+{
+    if (!preview)
+        return preview;
+    QObject::connect(preview, &TFrmPrev::lineActivated, preview, [preview, &settings, &prompter](const QString &key) {
+        if (const std::optional<PersonDayKey> day = PersonDayKey::read(key))
+            DayExplanationDialog::open(settings, prompter, day->kayitNo, day->day, preview);
+    });
+    return preview;
+}
+
 TFrmRaporMonitor *create(Database &db, ProgramSettings &settings, Prompter &prompter, const Clock &clock, int kind,
                          ReportToolBar &tools)
 {
@@ -23,12 +39,16 @@ TFrmRaporMonitor *create(Database &db, ProgramSettings &settings, Prompter &prom
     auto self = std::make_shared<QPointer<TFrmRaporMonitor>>();
     auto *window = new TFrmRaporMonitor(
         db, settings, prompter, clock, kind,
-        [&tools, self](std::shared_ptr<ReportDocument> document, const QString &caption, int tag) {
-            tools.showPreview(std::move(document), caption, tag, *self ? (*self)->windowIcon() : QIcon());
+        [&tools, &settings, &prompter, self](std::shared_ptr<ReportDocument> document, const QString &caption, int tag) {
+            explainingDays(tools.showPreview(std::move(document), caption, tag, *self ? (*self)->windowIcon() : QIcon()),
+                           settings, prompter);
         });
-    window->setStreamingPreview([&tools, self](std::shared_ptr<ReportDocument> pages, const QString &caption, int tag) {
-        return tools.showPreview(std::move(pages), caption, tag, *self ? (*self)->windowIcon() : QIcon());
-    });
+    window->setStreamingPreview(
+        [&tools, &settings, &prompter, self](std::shared_ptr<ReportDocument> pages, const QString &caption, int tag) {
+            return explainingDays(
+                tools.showPreview(std::move(pages), caption, tag, *self ? (*self)->windowIcon() : QIcon()), settings,
+                prompter);
+        });
     *self = window;
     window->setSelectionEditor([&db, &settings, &prompter](QWidget *parent, const QString &table) {
         if (table == QStringLiteral("PerSec")) {

@@ -60,6 +60,7 @@ TFrmPrev::TFrmPrev(std::shared_ptr<ReportDocument> document, const QString &capt
     m_view->installEventFilter(this);
     connect(m_view, &ReportPreviewView::pageChanged, this, &TFrmPrev::stateChanged);
     connect(m_view, &ReportPreviewView::zoomChanged, this, &TFrmPrev::stateChanged);
+    connect(m_view, &ReportPreviewView::lineActivated, this, &TFrmPrev::lineActivated);
 }
 
 QString TFrmPrev::stopQuestion()

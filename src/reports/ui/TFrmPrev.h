@@ -65,6 +65,8 @@ Q_SIGNALS:
     void stateChanged();
     // A save or print ended; `done` is false when it failed or was stopped.
     void jobEnded(bool done);
+    // A keyed line of the report was double-clicked (see PersonDayKey).
+    void lineActivated(const QString &key);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
