@@ -11,6 +11,7 @@ public:
     {
         return m_comm.execute(description, command);
     }
+    void setStopCheck(std::function<bool()> stop) override { m_comm.setStopCheck(std::move(stop)); }
 
 private:
     HwDevComm m_comm;

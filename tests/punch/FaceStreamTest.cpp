@@ -93,6 +93,27 @@ TEST(FaceStream, AnAnswerThatNeverEndsIsCutByWhatItsFirstBytesOrItsLengthOrItsTi
     }
 }
 
+TEST(FaceStream, EscapeGivesUpTheWaitForATerminalThatNeverAnswers)
+{
+    // The system completes the connection for the listening socket, which
+    // never reads or answers: the call would wait out its 20 s idle limit.
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
+    HwDevComm comm;
+    comm.setTimeouts(5000, 20000, 20000);
+    std::atomic<bool> escape{false};
+    comm.setStopCheck([&] { return escape.load(); });
+    std::thread clerk([&] {
+        QThread::msleep(200);
+        escape = true;
+    });
+    const QString answer = comm.execute(FaceCommand::deviceInfo(3, QStringLiteral("127.0.0.1"), silent.serverPort()),
+                                        FaceCommand::getDeviceInfo());
+    clerk.join();
+    EXPECT_FALSE(FaceAnswer::isSuccess(answer));
+    EXPECT_EQ(FaceAnswer::errorText(answer), QStringLiteral("Bağlantı iptal edildi")) << answer.toStdString();
+}
+
 TEST(FaceStream, AFullRealLogFitsTheLimitsWithTheLongestNames)
 {
     // 100,000 records with a 30-letter Turkish name each.

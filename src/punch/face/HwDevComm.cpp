@@ -2,6 +2,7 @@
 
 #include "punch/face/FaceAnswer.h"
 #include "punch/face/FaceCommand.h"
+#include "punch/SocketWait.h"
 
 #include <QDeadlineTimer>
 #include <QTcpSocket>
@@ -25,7 +26,10 @@ QString HwDevComm::execute(const QString &description, const QString &command) c
 
     QTcpSocket socket;
     socket.connectToHost(ip, quint16(port));
-    if (!socket.waitForConnected(m_connectMs))
+    const auto stopped = [this] { return m_stop && m_stop(); };
+    if (!SocketWait::connected(socket, m_connectMs, m_stop) && stopped())
+        return FaceAnswer::failure(QStringLiteral("Bağlantı iptal edildi"));
+    if (socket.state() != QAbstractSocket::ConnectedState)
         return FaceAnswer::failure(QStringLiteral("Cihaza bağlanılamadı (%1:%2): %3")
                                        .arg(ip)
                                        .arg(port)
@@ -38,8 +42,10 @@ QString HwDevComm::execute(const QString &description, const QString &command) c
     for (;;) {
         if (socket.bytesAvailable() == 0 && socket.state() == QAbstractSocket::ConnectedState) {
             const int wait = int(std::min<qint64>(m_idleMs, std::max<qint64>(1, total.remainingTime())));
-            if (!socket.waitForReadyRead(wait) && socket.state() == QAbstractSocket::ConnectedState) {
+            if (!SocketWait::readable(socket, wait, m_stop) && socket.state() == QAbstractSocket::ConnectedState) {
                 socket.abort();
+                if (stopped())
+                    return FaceAnswer::failure(QStringLiteral("Bağlantı iptal edildi"));
                 return FaceAnswer::failure(total.hasExpired() ? QStringLiteral("Cihaz cevabını zamanında bitirmedi")
                                                               : QStringLiteral("Cihaz zamanında cevap vermedi"));
             }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // The face terminal library call: a device description and a command go to
 // the terminal, its answer text comes back. Over the network the call is
 // one TCP connection to the description's ip_address and port_number: we
@@ -33,6 +35,9 @@ public:
     // connect: time to open the connection; idle: longest pause while the
     // answer arrives; total: longest whole call.
     void setTimeouts(int connectMs, int idleMs, int totalMs);
+    // While it says so, a call waiting for the terminal gives up at once
+    // with a failed answer ("Bağlantı iptal edildi").
+    void setStopCheck(std::function<bool()> stop) { m_stop = std::move(stop); }
 
     QString execute(const QString &description, const QString &command) const;
 
@@ -40,4 +45,5 @@ private:
     int m_connectMs = 5000;
     int m_idleMs = GatherMs;
     int m_totalMs = LongestCallMs;
+    std::function<bool()> m_stop;
 };
