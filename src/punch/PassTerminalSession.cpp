@@ -198,16 +198,12 @@ void PassTerminalSession::captureCard(const QStringList &displayRows)
     m_statusBeforeWait = m_lastStatus;
     writeDisplay(displayRows);
     m_wait = Wait::Card;
-    m_cardsForWait = false;
     m_waitTimer.start(m_waitLimitMs);
-    // Events read from the terminal while its display changed are handed out
-    // through the event loop; they were queued before this.
-    QMetaObject::invokeMethod(this, [this] { m_cardsForWait = true; }, Qt::QueuedConnection);
 }
 
 void PassTerminalSession::onCard(quint64 card)
 {
-    if (m_wait != Wait::Card || !m_cardsForWait || card == 0)
+    if (m_wait != Wait::Card || card == 0)
         return;
     endWait(true);
     Q_EMIT cardCaptured(card);

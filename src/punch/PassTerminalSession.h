@@ -99,9 +99,6 @@ private:
     int m_waitLimitMs = 120000;
     QTimer m_waitTimer;
     enum class Wait { None, Card, Enrol } m_wait = Wait::None;
-    // A card wait takes cards only once what the terminal sent before it
-    // (a card read while nothing waited) has been handled and passed over.
-    bool m_cardsForWait = false;
     QString m_enrolName;
     int m_enrolFinger = 0;
     int m_touches = 0;

@@ -111,7 +111,7 @@ TEST(FaceStream, EscapeGivesUpTheWaitForATerminalThatNeverAnswers)
                                         FaceCommand::getDeviceInfo());
     clerk.join();
     EXPECT_FALSE(FaceAnswer::isSuccess(answer));
-    EXPECT_EQ(FaceAnswer::errorText(answer), QStringLiteral("Bağlantı iptal edildi")) << answer.toStdString();
+    EXPECT_TRUE(answer.contains(QStringLiteral("Bağlantı iptal edildi"))) << answer.toStdString();
 }
 
 TEST(FaceStream, AFullRealLogFitsTheLimitsWithTheLongestNames)

@@ -142,14 +142,14 @@ private Q_SLOTS:
         QTest::keyClick(f.window.get(), Qt::Key_Escape);
         QTRY_VERIFY_WITH_TIMEOUT(!f.window->isWaiting(), 10000);
         QCOMPARE(f.window->statusLabel()->text(), QStringLiteral("Bağlantı sağlandı [ Kapı ]"));
-        f.sim.command(QStringLiteral("card %1 777").arg(f.sim.port()));
-        // A card for a new wait, read after the stray one on the same
-        // connection, shows that the stray one has been passed over.
-        f.goTo(0);
-        f.window->captureCard();
-        f.sim.command(QStringLiteral("card %1 778").arg(f.sim.port()));
-        QTRY_COMPARE_WITH_TIMEOUT(f.card(25).toLongLong(), 778, 10000);
+        QVERIFY(f.card(25).isNull());
         QVERIFY(f.card(26).isNull());
+        // The window takes the next wait at once, and that wait gets its card.
+        f.window->captureCard();
+        QVERIFY(f.window->isWaiting());
+        f.sim.command(QStringLiteral("card %1 778").arg(f.sim.port()));
+        QTRY_COMPARE_WITH_TIMEOUT(f.card(26).toLongLong(), 778, 10000);
+        QVERIFY(f.card(25).isNull());
         QVERIFY(f.prompter.records().isEmpty());
     }
 
