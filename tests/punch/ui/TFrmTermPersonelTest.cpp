@@ -137,19 +137,19 @@ private Q_SLOTS:
         QVERIFY(f.sim.isReady());
         QVERIFY(f.connect());
         f.goTo(1);
+        const QVariant otherCard = f.card(25);
         f.window->captureCard();
         QVERIFY(f.window->isWaiting());
         QTest::keyClick(f.window.get(), Qt::Key_Escape);
         QTRY_VERIFY_WITH_TIMEOUT(!f.window->isWaiting(), 10000);
         QCOMPARE(f.window->statusLabel()->text(), QStringLiteral("Bağlantı sağlandı [ Kapı ]"));
-        QVERIFY(f.card(25).isNull());
         QVERIFY(f.card(26).isNull());
         // The window takes the next wait at once, and that wait gets its card.
         f.window->captureCard();
         QVERIFY(f.window->isWaiting());
         f.sim.command(QStringLiteral("card %1 778").arg(f.sim.port()));
         QTRY_COMPARE_WITH_TIMEOUT(f.card(26).toLongLong(), 778, 10000);
-        QVERIFY(f.card(25).isNull());
+        QCOMPARE(f.card(25), otherCard);
         QVERIFY(f.prompter.records().isEmpty());
     }
 
