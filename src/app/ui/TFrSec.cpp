@@ -19,6 +19,9 @@ TFrSec::TFrSec(Prompter &prompter, QWidget *parent)
     , m_net(new QLineEdit(this))
     , m_company(new QLineEdit(this))
     , m_payroll(new QLineEdit(this))
+    , m_server(new QLineEdit(this))
+    , m_test(new QPushButton(QStringLiteral("Bağlantıyı Sına"), this))
+    , m_testResult(new QLabel(this))
     , m_ok(new QPushButton(QStringLiteral("Tamam"), this))
 {
     setWindowTitle(QStringLiteral("Seçenekler"));
@@ -49,6 +52,21 @@ TFrSec::TFrSec(Prompter &prompter, QWidget *parent)
     grid->addWidget(new QLabel(QStringLiteral("Bordro Aktarım Dosyası:"), this), row, 0, 1, 2);
     grid->addWidget(m_payroll, row + 1, 0);
     grid->addWidget(browsePayroll, row + 1, 1);
+    row += 2;
+    m_server->setObjectName(QStringLiteral("EdtSunucu"));
+    m_server->setPlaceholderText(QStringLiteral("Boş: yerel dosyalar; ör. postgresql://vesk@sunucu:5432/vesk"));
+    m_test->setObjectName(QStringLiteral("BtnBaglantiyiSina"));
+    m_testResult->setObjectName(QStringLiteral("LblBaglanti"));
+    m_testResult->setWordWrap(true);
+    connect(m_test, &QPushButton::clicked, this, &TFrSec::testConnection);
+    connect(&m_job, &BackgroundJob::ended, this, [this](const QString &error) {
+        m_testResult->setText(error.isEmpty() ? m_checkText : error);
+        m_test->setEnabled(true);
+    });
+    grid->addWidget(new QLabel(QStringLiteral("Veritabanı Sunucusu (yeniden başlatınca geçerli):"), this), row, 0, 1, 2);
+    grid->addWidget(m_server, row + 1, 0);
+    grid->addWidget(m_test, row + 1, 1);
+    grid->addWidget(m_testResult, row + 2, 0, 1, 2);
     auto *cancel = new QPushButton(QStringLiteral("Vazgeç"), this);
     m_ok->setDefault(true);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -107,4 +125,26 @@ void TFrSec::chooseFolder(QLineEdit *edit)
     const QString folder = FolderChooser::choose(m_prompter, windowTitle(), edit->text(), QStringLiteral("VeriTabanı"));
     if (!folder.isEmpty())
         edit->setText(folder);
+}
+
+void TFrSec::setServerAddress(const QString &address)
+{
+    m_server->setText(address);
+    m_testResult->clear();
+}
+
+QString TFrSec::serverAddress() const
+{
+    return m_server->text().trimmed();
+}
+
+void TFrSec::testConnection()
+{
+    if (!m_check || serverAddress().isEmpty()) {
+        m_testResult->setText(QStringLiteral("Sunucu adresi boş: tablolar bu bilgisayardaki dosyalarda."));
+        return;
+    }
+    m_test->setEnabled(false);
+    m_testResult->setText(QStringLiteral("Bağlantı deneniyor..."));
+    m_job.start([this, address = serverAddress(), check = m_check](Progress &) { m_checkText = check(address); });
 }

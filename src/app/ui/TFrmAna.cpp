@@ -29,6 +29,9 @@
 #include "store/ApplicationBusy.h"
 #include "store/Database.h"
 #include "store/PrepareDatabase.h"
+#include "store/ServerAddress.h"
+#include "store/ServerConnectionCheck.h"
+#include "settings/IniFile.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -462,9 +465,21 @@ void TFrmAna::showOptions()
         m_prompter.error(QStringLiteral("Seçenekler"), e.message());
     }
     m_options->setReportSettings(company, m_settings.dosya);
+    QString server;
+    try {
+        server = IniFile::load(m_settings.folder.mainSettingsFile())
+                     .value(ServerAddress::settingsSection(), ServerAddress::settingsKey());
+    } catch (const VeskError &e) {
+        m_prompter.error(QStringLiteral("Seçenekler"), e.message());
+    }
+    m_options->setServerAddress(server);
+    m_options->setServerCheck([names = m_settings.tableNames](const QString &address) {
+        return ServerConnectionCheck::run(address, names).message;
+    });
     if (m_options->exec() != QDialog::Accepted)
         return;
     applyReportOptions(company, m_options->companyName(), m_options->payrollFile());
+    applyServerAddress(server, m_options->serverAddress());
     changeDataFolders(DataFolderChange(m_options->dataFolder(), m_options->netFolder()));
 }
 
@@ -480,6 +495,25 @@ void TFrmAna::applyReportOptions(const QString &oldCompany, const QString &compa
     } catch (const VeskError &e) {
         m_prompter.error(QStringLiteral("Seçenekler"), e.message());
     }
+}
+
+// The tables stay where they are until the program starts again: switching
+// stores under open windows would leave them on the old connection.
+void TFrmAna::applyServerAddress(const QString &oldAddress, const QString &address)
+{
+    if (address == oldAddress)
+        return;
+    const QString caption = QStringLiteral("Seçenekler");
+    try {
+        ServerAddress::parse(address);
+        IniFile ini = IniFile::load(m_settings.folder.mainSettingsFile());
+        ini.setValue(ServerAddress::settingsSection(), ServerAddress::settingsKey(), address);
+        ini.save(m_settings.folder.mainSettingsFile());
+    } catch (const VeskError &e) {
+        m_prompter.error(caption, e.message());
+        return;
+    }
+    m_prompter.information(caption, QStringLiteral("Sunucu adresi kaydedildi; program yeniden başlatıldığında geçerli olur."));
 }
 
 void TFrmAna::changeDataFolders(const DataFolderChange &change)

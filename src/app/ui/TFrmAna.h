@@ -85,6 +85,8 @@ public:
     // The options dialog's report settings: the company name on reports and
     // the payroll transfer file, stored when changed.
     void applyReportOptions(const QString &oldCompany, const QString &company, const QString &payrollFile);
+    // The options dialog's server address, kept for the next start.
+    void applyServerAddress(const QString &oldAddress, const QString &address);
     // Takes the start-up splash into the registry slot "Hakkında" also uses.
     void adoptSplash(TFrSplash *splash);
     // A second start asked us to come to the front.

@@ -9,6 +9,8 @@
 #include "backup/ui/BackupController.h"
 #include "common/Prompter.h"
 #include "common/TurkishLocale.h"
+#include "settings/IniFile.h"
+#include "store/ServerConnectionCheck.h"
 #include "store/ApplicationBusy.h"
 #include "store/Database.h"
 #include "support/ExpectedTexts.h"
@@ -23,6 +25,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QTcpServer>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -419,6 +423,53 @@ private Q_SLOTS:
         window.applyReportOptions(dialog.companyName(), dialog.companyName(), QString());
         QCOMPARE(home.settings().dosya, QStringLiteral("/srv/bordro/AYLIK.txt"));
         QCOMPARE(prompter.records().size(), 1);
+    }
+
+    void optionsTryTheServerAndKeepItsAddressForTheNextStart()
+    {
+        TempHome home;
+        ScriptedPrompter prompter;
+        TFrmAna window(home.settings(), prompter, home.clock());
+        TFrSec dialog(prompter);
+        dialog.setServerAddress(QString());
+        dialog.testButton()->click();
+        QCOMPARE(dialog.testResult()->text(), QStringLiteral("Sunucu adresi boş: tablolar bu bilgisayardaki dosyalarda."));
+
+        // A port nothing listens on: the check runs off the window's thread
+        // and says what failed.
+        quint16 port = 0;
+        {
+            QTcpServer closed;
+            QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
+            port = closed.serverPort();
+        }
+        dialog.setServerCheck([names = home.settings().tableNames](const QString &address) {
+            return ServerConnectionCheck::run(address, names).message;
+        });
+        dialog.serverEdit()->setText(QStringLiteral("postgresql://vesk@127.0.0.1:%1/vesk").arg(port));
+        dialog.testButton()->click();
+        QVERIFY(!dialog.testButton()->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.testButton()->isEnabled(), 30000);
+        const QString said = dialog.testResult()->text();
+        QVERIFY2(!said.isEmpty() && said != QStringLiteral("Bağlantı deneniyor...")
+                     && !said.startsWith(QStringLiteral("Bağlantı başarılı")),
+                 qPrintable(said));
+        if (qEnvironmentVariableIsSet("VESK_SHOT_DIR")) {
+            dialog.show();
+            dialog.grab().save(qEnvironmentVariable("VESK_SHOT_DIR") + QStringLiteral("/secenekler-sunucu.png"));
+        }
+
+        const auto stored = [&] {
+            return IniFile::load(home.settings().folder.mainSettingsFile()).value(QStringLiteral("Sunucu"), QStringLiteral("Adres"));
+        };
+        // A password never goes into the settings file.
+        window.applyServerAddress(QString(), QStringLiteral("postgresql://vesk:gizli@db/vesk"));
+        QCOMPARE(prompter.records().last().icon, Prompter::Icon::Error);
+        QVERIFY(stored().isEmpty());
+        window.applyServerAddress(QString(), QStringLiteral("postgresql://vesk@db:5432/vesk"));
+        QCOMPARE(stored(), QStringLiteral("postgresql://vesk@db:5432/vesk"));
+        QCOMPARE(prompter.records().last().text,
+                 QStringLiteral("Sunucu adresi kaydedildi; program yeniden başlatıldığında geçerli olur."));
     }
 
     void missingHelpFileIsSaidClearly()
