@@ -8,12 +8,15 @@
 
 namespace FaceDeviceConnection {
 
-std::optional<QString> open(FaceTerminalCall &call, const DeviceRow &device, MessageLog &log)
+std::optional<QString> open(FaceTerminalCall &call, const DeviceRow &device, MessageLog &log,
+                            const std::function<bool()> &stop)
 {
     log.add(QStringLiteral("Bağlantı deneniyor [ ") + device.isim + QStringLiteral(" ] ' ") + device.ip
             + QStringLiteral(" '"));
     const QString description = FaceCommand::deviceInfo(device.no, device.ip, device.port);
+    call.setStopCheck(stop);
     const QString answer = call.execute(description, FaceCommand::getDeviceInfo());
+    call.setStopCheck({});
     if (!FaceAnswer::isSuccess(answer)) {
         log.add(QStringLiteral("       Hata : ") + FaceAnswer::errorText(answer));
         return std::nullopt;

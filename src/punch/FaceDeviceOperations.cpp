@@ -26,10 +26,8 @@ void FaceDeviceOperations::run(DeviceOperation operation, const QList<DeviceRow>
         m_cancelDevice.store(false);
         if (!device.isEthernet())
             continue;
-        // Escape while the terminal is being reached gives the wait up at once.
-        m_call.setStopCheck([this] { return m_cancelDevice.load(); });
-        const std::optional<QString> description = FaceDeviceConnection::open(m_call, device, m_log);
-        m_call.setStopCheck({});
+        const std::optional<QString> description =
+            FaceDeviceConnection::open(m_call, device, m_log, [this] { return m_cancelDevice.load(); });
         if (!description)
             continue;
         if (operation == DeviceOperation::DeleteUsers)

@@ -34,10 +34,8 @@ LogOperationSummary FaceLogDownload::run(LogOperation operation, const QList<Dev
             continue;
         if (m_progress && m_progress->isCancelled())
             break;
-        // Escape while the terminal is being reached gives the wait up at once.
-        m_call.setStopCheck([this] { return m_progress && m_progress->isCancelled(); });
-        const std::optional<QString> description = FaceDeviceConnection::open(m_call, device, m_log);
-        m_call.setStopCheck({});
+        const std::optional<QString> description = FaceDeviceConnection::open(
+            m_call, device, m_log, [this] { return m_progress && m_progress->isCancelled(); });
         if (!description) {
             ++summary.devicesFailed;
             continue;

@@ -140,8 +140,7 @@ void record(QSqlDatabase connection, const AuditChange &change)
         return;
     QSqlQuery query(connection);
     const QString sql = insertSql();
-    const bool server = connection.driver() && connection.driver()->dbmsType() == QSqlDriver::PostgreSQL;
-    query.prepare(server ? ServerSql::translate(sql) : sql);
+    query.prepare(ServerStore::isServer(connection.driver()) ? ServerSql::translate(sql) : sql);
     for (const QVariant &value :
          {SqlValue::dateTime(Clock::system().now()), SqlValue::text(user(), 40), SqlValue::text(workstation(), 60),
           SqlValue::text(change.table, 40), SqlValue::text(change.row, 120), QVariant(change.person),

@@ -259,7 +259,7 @@ QSqlQuery Database::prepare(const QString &sql)
 
 void Database::execPrepared(QSqlQuery &query)
 {
-    if (query.driver() && query.driver()->dbmsType() == QSqlDriver::PostgreSQL) {
+    if (ServerStore::isServer(query.driver())) {
         const QVariantList values = query.boundValues();
         for (qsizetype i = 0; i < values.size(); ++i)
             if (values.at(i).typeId() == QMetaType::Bool)

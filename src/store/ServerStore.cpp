@@ -9,7 +9,11 @@ namespace ServerStore {
 
 bool isServer(const Database &db)
 {
-    const QSqlDriver *driver = db.connection().driver();
+    return isServer(db.connection().driver());
+}
+
+bool isServer(const QSqlDriver *driver)
+{
     return driver && driver->dbmsType() == QSqlDriver::PostgreSQL;
 }
 

@@ -8,10 +8,14 @@ class Database;
 
 // What the store does differently when a Database's connection is to the
 // PostgreSQL server rather than the local files.
+class QSqlDriver;
+
 namespace ServerStore {
 
 // True when the connection is to the server.
 bool isServer(const Database &db);
+// The same for a bare connection's or query's driver (may be null).
+bool isServer(const QSqlDriver *driver);
 // The site's database gets the schemas main and kok, the NOCASE collation and
 // the functions queries of both engines call: TRUPPER(x) (Turkish upper
 // case) and SECONDSOF(x) (the seconds since 1970 of a stored date or
